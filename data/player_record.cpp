@@ -1,0 +1,35 @@
+// The player record's constructor.
+#include "data/player_record.h"
+
+#include <cstring>
+
+#include "data/text_field.h"
+
+bool IsUnusedPlayer(const PlayerStructure& player) {
+    return player.surname[0] == '\0' && player.initials[0] == '\0';
+}
+
+void InitPlayerStructure(PlayerStructure& player, std::int32_t number) {
+    SetNumberedName(player.surname, "Player No. ", number);
+    SetTextField(player.initials, "");
+    player.injuryTests = 0;
+    player.battingClass = 0;
+    player.bowlingType = 0;
+    player.fieldingType = 0;
+    player.morale = 3;
+    player.battingPosition = 0;
+    player.battingSkill = 0;
+    player.bowlingSkill = 0;
+    player.paceFigure = 0;
+    player.fieldingSkill = 0;
+    player.battingRating = 0;
+    player.bowlingRating = 0;
+    player.fieldingRating = 0;
+    player.highestBattingRating = 0;
+    player.highestBowlingRating = 0;
+    player.highestFieldingRating = 0;
+    std::memset(player.battingRatingHistory, 0, sizeof player.battingRatingHistory);
+    std::memset(player.bowlingRatingHistory, 0, sizeof player.bowlingRatingHistory);
+    std::memset(player.fieldingRatingHistory, 0, sizeof player.fieldingRatingHistory);
+    InitPlayerStats(player.career);
+}

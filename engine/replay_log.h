@@ -1,0 +1,27 @@
+// Appending to and reading back a Test's replay log.
+#pragma once
+
+#include <cstdint>
+
+#include "data/test_record.h"
+
+// Marker bytes a replay finds by peeking.
+inline constexpr std::uint8_t kDeclarationMarker = 255;
+inline constexpr std::uint8_t kNewBallMarker = 240;
+
+// Appends n bytes at the cursor; refused (false, nothing changed) when the cursor would reach
+// the log's capacity.
+bool AppendReplayBytes(ReplayLog& log, const std::uint8_t* source, int n);
+bool AppendReplayByte(ReplayLog& log, unsigned value);
+// The low 16 bits, least significant byte first.
+bool AppendReplayWord(ReplayLog& log, unsigned value);
+
+// Reads n bytes at the cursor and moves past them; at the capacity nothing is read, the
+// destination and the cursor stay as they were, and the result is false.
+bool ReadReplayBytes(ReplayLog& log, std::uint8_t* destination, int n);
+bool ReadReplayByte(ReplayLog& log, std::uint8_t& destination);
+bool ReadReplayWord(ReplayLog& log, std::uint16_t& destination);
+
+// As the reads, with the cursor left where it is.
+bool PeekReplayBytes(const ReplayLog& log, std::uint8_t* destination, int n);
+bool PeekReplayByte(const ReplayLog& log, std::uint8_t& destination);

@@ -1,0 +1,25 @@
+// The installed back end of the platform calls.
+#include "platform/backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+Backend* installed = nullptr;
+}
+
+void InstallBackend(Backend& backend) {
+    installed = &backend;
+}
+
+Backend& ActiveBackend() {
+    if (installed == nullptr) {
+        std::fputs("zovurid: no platform back end installed\n", stderr);
+        std::abort();
+    }
+    return *installed;
+}
+
+} // namespace platform

@@ -1,0 +1,12 @@
+// Putting the whole program's process-wide state back as it is at start-up.
+#include "shell/program_state.h"
+
+#include "competition/state.h"
+#include "data/state.h"
+#include "reports/state.h"
+
+void ResetProgramState() {
+    ResetReportsState();
+    ResetCompetitionState();
+    ResetDataState();
+}
