@@ -1,8 +1,13 @@
-// The process-wide state of the report writers: the output stream and the last chosen file.
+// The process-wide state of the report writers.
 #include "reports/state.h"
+
+#include <cstring>
 
 std::FILE* OutputFile = nullptr;
 std::filesystem::path CurrentFileName;
+char LineBuffer[kLineBufferSize];
+int LineWidth = 78;
+bool EscapeFlushedLines = false;
 
 void ResetReportsState() {
     if (OutputFile != nullptr) {
@@ -10,4 +15,7 @@ void ResetReportsState() {
         OutputFile = nullptr;
     }
     CurrentFileName.clear();
+    std::memset(LineBuffer, 0, sizeof LineBuffer);
+    LineWidth = 78;
+    EscapeFlushedLines = false;
 }

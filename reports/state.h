@@ -1,4 +1,5 @@
-// The process-wide state of the report writers: the output stream and the last chosen file.
+// The process-wide state of the report writers: the output stream, the line being composed and
+// the last chosen file.
 #pragma once
 
 #include <cstdio>
@@ -10,5 +11,15 @@ extern std::FILE* OutputFile;
 // The file last chosen in a file dialog, or named to be opened; empty after a cancel.
 extern std::filesystem::path CurrentFileName;
 
-// Closes an output file the writers opened and forgets the last chosen file.
+// The line being composed: the text before its first zero.
+inline constexpr int kLineBufferSize = 256;
+extern char LineBuffer[kLineBufferSize];
+
+// The width the line buffer was last cleared to (78 for the reports).
+extern int LineWidth;
+
+// True between the start and the end of an HTML preformatted block, whose lines are escaped.
+extern bool EscapeFlushedLines;
+
+// Closes an output file the writers opened and puts the rest back as at start-up.
 void ResetReportsState();

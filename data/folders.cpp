@@ -1,0 +1,52 @@
+// Where the game's files lie: beside the database, or in the per-user program folder.
+#include "data/folders.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <strings.h>
+
+#include "data/state.h"
+
+std::filesystem::path DatabaseFolder() {
+    return DatabasePath.parent_path();
+}
+
+std::filesystem::path ProgramFolder() {
+    std::filesystem::path base;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != '\0') {
+        base = config;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        base = std::filesystem::path(home) / ".config";
+    } else {
+        base = std::filesystem::temp_directory_path();
+    }
+    const std::filesystem::path folder = base / "zovurid";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+std::filesystem::path FileInFolder(const std::filesystem::path& folder, std::string_view name) {
+    const std::filesystem::path exact = folder / name;
+    std::error_code error;
+    if (std::filesystem::exists(exact, error)) {
+        return exact;
+    }
+    const std::string wanted(name);
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (strcasecmp(entry->path().filename().c_str(), wanted.c_str()) == 0) {
+            return entry->path();
+        }
+    }
+    return exact;
+}
+
+bool GetSavedPositionPath(std::filesystem::path* path) {
+    std::filesystem::path position = DatabasePath;
+    position.replace_extension(".dat");
+    if (path != nullptr) {
+        *path = position;
+    }
+    return std::ifstream(position, std::ios::binary).is_open();
+}

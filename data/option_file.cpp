@@ -1,0 +1,74 @@
+// The options file OPTION.DAT in the program folder.
+#include "data/option_file.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "data/atomic_file.h"
+#include "data/folders.h"
+#include "data/state.h"
+#include "platform/message_box.h"
+
+namespace {
+
+constexpr const char* kOptionFileName = "OPTION.DAT";
+
+template <class T> T Clamped(T value, T low, T high) {
+    return std::clamp(value, low, high);
+}
+
+std::uint8_t ClampedAggression(std::uint8_t stored) {
+    return std::uint8_t(std::clamp<int>(std::int8_t(stored), 0, 10));
+}
+
+// Brings every field within the range its Options dialog allows.
+void ClampToDialogRanges(OptionData& options) {
+    options.resolution = Clamped<std::uint16_t>(options.resolution, 0, 5);
+    options.teamBattingAggression = ClampedAggression(options.teamBattingAggression);
+    options.teamBowlingAggression = ClampedAggression(options.teamBowlingAggression);
+    options.playerBattingAggression = ClampedAggression(options.playerBattingAggression);
+    options.playerBowlingAggression = ClampedAggression(options.playerBowlingAggression);
+    options.testDays = Clamped<std::uint8_t>(options.testDays, 1, 10);
+    options.oversPerDay = Clamped<std::uint8_t>(options.oversPerDay, 6, 120);
+    options.oversBeforeNewBall = Clamped<std::uint8_t>(options.oversBeforeNewBall, 4, 120);
+    options.followOnRuns = Clamped<std::uint16_t>(options.followOnRuns, 5, 300);
+    options.noBallRuns = Clamped<std::uint8_t>(options.noBallRuns, 0, 2);
+    options.wideRuns = Clamped<std::uint8_t>(options.wideRuns, 0, 2);
+}
+
+void ShowOptionError(const char* text, const char* title) {
+    platform::ShowMessageBox(text, title, platform::MessageButtons::Ok,
+                             platform::MessageIcon::Error);
+}
+
+} // namespace
+
+int LoadOptions() {
+    std::FILE* file = std::fopen(FileInFolder(ProgramFolder(), kOptionFileName).c_str(), "rb");
+    if (file == nullptr) {
+        return 0;
+    }
+    OptionData loaded;
+    const std::size_t read = std::fread(&loaded, 1, sizeof loaded, file);
+    std::fclose(file);
+    if (read != sizeof loaded) {
+        ShowOptionError("Error loading Option Data.", "Loading Error");
+        return 0;
+    }
+    ClampToDialogRanges(loaded);
+    Options = loaded;
+    return 1;
+}
+
+int SaveOptions() {
+    AtomicFile file(FileInFolder(ProgramFolder(), kOptionFileName));
+    if (!file.create()) {
+        ShowOptionError("Unable to create Option Data file.", "Saving Error");
+        return 0;
+    }
+    if (!file.write(&Options, sizeof Options) || !file.commit()) {
+        ShowOptionError("Unable to write Option Data.", "Writing Error");
+        return 0;
+    }
+    return 1;
+}
