@@ -50,7 +50,8 @@ void ClearLineBufferTo(int width) {
 
 void PutTextAt(std::string_view text, int column) {
     const int start = column < 0 ? 0 : column;
-    if (start >= kLineBufferSize - 1) {
+    // Past the cleared width, a line that already ends at the width hides the text.
+    if (start >= kLineBufferSize - 1 || (start >= LineWidth && LineBuffer[LineWidth] == '\0')) {
         return;
     }
     const int room = kLineBufferSize - 1 - start;

@@ -1,0 +1,7 @@
+// Where the tests' fixture files lie.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+std::filesystem::path FixturePath(const std::string& relative);
