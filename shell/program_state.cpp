@@ -3,10 +3,12 @@
 
 #include "competition/state.h"
 #include "data/state.h"
+#include "engine/state.h"
 #include "reports/state.h"
 
 void ResetProgramState() {
     ResetReportsState();
     ResetCompetitionState();
+    ResetEngineState();
     ResetDataState();
 }

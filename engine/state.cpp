@@ -1,0 +1,8 @@
+// The process-wide state of the match engine.
+#include "engine/state.h"
+
+RandomState Random{0x9E3779B97F4A7C15ull, {}, 0};
+
+void ResetEngineState() {
+    Random = RandomState{0x9E3779B97F4A7C15ull, {}, 0};
+}
