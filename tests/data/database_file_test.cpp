@@ -6,6 +6,7 @@
 
 #include "data/database_file.h"
 #include "data/folders.h"
+#include "data/start_up_tables.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "tests/support/headless.h"
@@ -209,6 +210,24 @@ TEST_F(DatabaseFile, AFailedSaveKeepsWhatWasThereAndLeavesNoFileBehind) {
         ++files;
     }
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(DatabaseFile, StartUpBuildsTheTablesThenLoadsTheChosenDatabase) {
+    ASSERT_EQ(SaveDatabase(path), 1);
+    folder.useAsConfigHome();
+    FreeTables();
+    TableCounts = StartUpTableCounts();
+    DatabasePath = path;
+    ASSERT_EQ(AllocateTables(), 1);
+    Current.testIndex = 3;
+    ASSERT_EQ(InitTablesAndLoadDatabase(), 1);
+    EXPECT_EQ(TableCounts.players, 30);
+    EXPECT_EQ(TableBytes().substr(0, 336), ReadFileBytes(path).substr(468, 336));
+    EXPECT_EQ(Current.testIndex, 65535);
+    EXPECT_EQ(CurrentSeries.sideControl[0], 65535);
+
+    DatabasePath = folder / "gone.db";
+    EXPECT_EQ(InitTablesAndLoadDatabase(), 0);
 }
 
 } // namespace
