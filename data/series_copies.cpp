@@ -27,60 +27,34 @@ bool TablesExist() {
     return PlayerTable != nullptr && SquadTable != nullptr && GroundTable != nullptr;
 }
 
-void CopyPlayerCore(SeriesPlayerCopy& copy, const PlayerStructure& player) {
-    std::memcpy(copy.surname, player.surname, sizeof copy.surname);
-    std::memcpy(copy.initials, player.initials, sizeof copy.initials);
-    copy.injuryTests = player.injuryTests;
-    copy.battingClass = player.battingClass;
-    copy.scoringRate = player.scoringRate;
-    copy.bowlingType = player.bowlingType;
-    copy.bowlingRole = player.bowlingRole;
-    copy.fieldingType = player.fieldingType;
-    copy.fieldingTypePadding = player.fieldingTypePadding;
-    copy.morale = player.morale;
-    copy.battingPosition = player.battingPosition;
-    copy.battingSkill = player.battingSkill;
-    copy.bowlingSkill = player.bowlingSkill;
-    copy.paceFigure = player.paceFigure;
-    copy.fieldingSkill = player.fieldingSkill;
+// The fields a player shares with his series copy, copied either way.
+template <class To, class From> void CopyPlayerCore(To& to, const From& from) {
+    std::memcpy(to.surname, from.surname, sizeof to.surname);
+    std::memcpy(to.initials, from.initials, sizeof to.initials);
+    to.injuryTests = from.injuryTests;
+    to.battingClass = from.battingClass;
+    to.scoringRate = from.scoringRate;
+    to.bowlingType = from.bowlingType;
+    to.bowlingRole = from.bowlingRole;
+    to.fieldingType = from.fieldingType;
+    to.fieldingTypePadding = from.fieldingTypePadding;
+    to.morale = from.morale;
+    to.battingPosition = from.battingPosition;
+    to.battingSkill = from.battingSkill;
+    to.bowlingSkill = from.bowlingSkill;
+    to.paceFigure = from.paceFigure;
+    to.fieldingSkill = from.fieldingSkill;
 }
 
-void RestorePlayerCore(PlayerStructure& player, const SeriesPlayerCopy& copy) {
-    std::memcpy(player.surname, copy.surname, sizeof player.surname);
-    std::memcpy(player.initials, copy.initials, sizeof player.initials);
-    player.injuryTests = copy.injuryTests;
-    player.battingClass = copy.battingClass;
-    player.scoringRate = copy.scoringRate;
-    player.bowlingType = copy.bowlingType;
-    player.bowlingRole = copy.bowlingRole;
-    player.fieldingType = copy.fieldingType;
-    player.fieldingTypePadding = copy.fieldingTypePadding;
-    player.morale = copy.morale;
-    player.battingPosition = copy.battingPosition;
-    player.battingSkill = copy.battingSkill;
-    player.bowlingSkill = copy.bowlingSkill;
-    player.paceFigure = copy.paceFigure;
-    player.fieldingSkill = copy.fieldingSkill;
-}
-
-void CopyGround(SeriesGroundCopy& copy, const GroundStructure& ground) {
-    std::memcpy(copy.name, ground.name, sizeof copy.name);
-    copy.help = ground.help;
-    copy.startOfPlay = ground.startOfPlay;
-    copy.sunset = ground.sunset;
-    copy.weather = ground.weather;
-    copy.pitch = ground.pitch;
-    copy.bounce = ground.bounce;
-}
-
-void RestoreGround(GroundStructure& ground, const SeriesGroundCopy& copy) {
-    std::memcpy(ground.name, copy.name, sizeof ground.name);
-    ground.help = copy.help;
-    ground.startOfPlay = copy.startOfPlay;
-    ground.sunset = copy.sunset;
-    ground.weather = copy.weather;
-    ground.pitch = copy.pitch;
-    ground.bounce = copy.bounce;
+// The fields a ground shares with its series copy, copied either way.
+template <class To, class From> void CopyGroundFields(To& to, const From& from) {
+    std::memcpy(to.name, from.name, sizeof to.name);
+    to.help = from.help;
+    to.startOfPlay = from.startOfPlay;
+    to.sunset = from.sunset;
+    to.weather = from.weather;
+    to.pitch = from.pitch;
+    to.bounce = from.bounce;
 }
 
 // Whether a database squad can be copied whole: counts within the slots, every index valid.
@@ -169,7 +143,7 @@ void InstallSide(int side) {
         PlayerStructure& player = PlayerTable[sparePlayer];
         InitPlayerStructure(player, sparePlayer);
         if (fromCopies) {
-            RestorePlayerCore(player, CurrentSeries.playerCopy[i][side]);
+            CopyPlayerCore(player, CurrentSeries.playerCopy[i][side]);
             squad.players[i] = std::int16_t(sparePlayer);
         } else {
             player = PlayerTable[squad.players[i]];
@@ -192,7 +166,7 @@ void InstallGrounds() {
         GroundStructure& ground = GroundTable[spareGround];
         InitGroundStructure(ground, spareGround);
         if (fromCopies) {
-            RestoreGround(ground, CurrentSeries.groundCopy[test]);
+            CopyGroundFields(ground, CurrentSeries.groundCopy[test]);
             home.grounds[test] = std::int16_t(spareGround);
             continue;
         }
@@ -233,7 +207,7 @@ bool StoreSeriesTeams() {
     for (int test = 0; test < kMaxSeriesTests; ++test) {
         const std::uint8_t ground = CurrentSeries.testGround[test];
         if (ground < TableCounts.grounds) {
-            CopyGround(CurrentSeries.groundCopy[test], GroundTable[ground]);
+            CopyGroundFields(CurrentSeries.groundCopy[test], GroundTable[ground]);
             CurrentSeries.squadCopy[0].grounds[test] = ground;
         }
     }
