@@ -3,8 +3,12 @@
 
 std::vector<std::uint16_t> SortIndex;
 std::vector<float> RateArray;
+std::uint16_t LeagueComplete = 1;
+std::uint16_t ReplayState = 0;
 
 void ResetCompetitionState() {
     SortIndex.clear();
     RateArray.clear();
+    LeagueComplete = 1;
+    ReplayState = 0;
 }

@@ -11,4 +11,10 @@ extern std::vector<std::uint16_t> SortIndex;
 // One rate per player, held only while a rate list is shown or written.
 extern std::vector<float> RateArray;
 
+// 1 when no league is running or the running one has played its last fixture.
+extern std::uint16_t LeagueComplete;
+
+// Not 0 while a series of the league grid is being replayed.
+extern std::uint16_t ReplayState;
+
 void ResetCompetitionState();
