@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/tables.h"
+#include "data/text_database_state.h"
 
 PlayerStructure* PlayerTable = nullptr;
 CountryStructure* CountryTable = nullptr;
@@ -45,4 +46,5 @@ void ResetDataState() {
     std::memset(&Mail, 0, sizeof Mail);
     CurrentTest = nullptr;
     CurrentInnings = nullptr;
+    ResetTextDatabaseState();
 }
