@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/menu.h"
+#include "platform/windows.h"
+
 namespace platform {
 
 namespace {
@@ -20,6 +23,11 @@ Backend& ActiveBackend() {
         std::abort();
     }
     return *installed;
+}
+
+void ResetPlatformState() {
+    ResetWindows();
+    ResetMenu();
 }
 
 } // namespace platform

@@ -1,7 +1,13 @@
 // The back end that carries out the platform calls: Qt for the program, headless for tests.
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "platform/desktop.h"
+#include "platform/drawing.h"
 #include "platform/message_box.h"
+#include "platform/windows.h"
 
 namespace platform {
 
@@ -9,6 +15,33 @@ class Backend {
   public:
     virtual ~Backend() = default;
     virtual MessageResult showMessageBox(const MessageBoxRequest& request) = 0;
+
+    // The records of the window layer changed; the back end shows them as they now are.
+    virtual void windowCreated(const WindowRecord& window) = 0;
+    virtual void windowChanged(const WindowRecord& window) = 0;
+    virtual void windowDestroyed(WindowId window) = 0;
+    virtual void focusControl(WindowId control) = 0;
+
+    virtual void draw(WindowId window, const DrawCall& call) = 0;
+    virtual TextMetrics measureFont(const Font& font) = 0;
+    virtual int measureText(const Font& font, std::string_view text) = 0;
+
+    // Shows the dialog and handles events until EndDialog has ended it.
+    virtual void runModalDialog(WindowId dialog) = 0;
+    // A dialog was ended; runModalDialog returns once control reaches it.
+    virtual void dialogEnded(WindowId dialog) = 0;
+
+    // A message was posted or released: one more turn of the loop should deliver one.
+    virtual void messagePosted() = 0;
+    virtual int runMessageLoop() = 0;
+    virtual void quitMessageLoop(int code) = 0;
+
+    // The main menu or the accelerators changed.
+    virtual void menuChanged() = 0;
+
+    virtual void setCursorShape(CursorShape shape) = 0;
+    virtual bool openAddress(const std::string& address) = 0;
+    virtual Size screenSize() = 0;
 };
 
 // Makes the back end the one every platform call uses; it must outlive those calls.
@@ -16,5 +49,8 @@ void InstallBackend(Backend& backend);
 
 // The installed back end; calling it before one is installed ends the process.
 Backend& ActiveBackend();
+
+// Forgets every window, queued message, hold and menu: the layer as at start-up.
+void ResetPlatformState();
 
 } // namespace platform

@@ -5,8 +5,10 @@
 #include "data/state.h"
 #include "engine/state.h"
 #include "reports/state.h"
+#include "shell/main_window.h"
 
 void ResetProgramState() {
+    ResetMainWindowState();
     ResetReportsState();
     ResetCompetitionState();
     ResetEngineState();

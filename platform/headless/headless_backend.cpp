@@ -1,10 +1,49 @@
 // The headless back end: records what the game shows and answers from a script.
 #include "platform/headless/headless_backend.h"
 
+#include "platform/dialogs.h"
+#include "platform/message_queue.h"
+#include "platform/windows.h"
+
 namespace platform {
+
+namespace {
+
+// Delivers the dialog's messages (and nothing it may not have) until none is left or it ended.
+void Settle(WindowId dialog) {
+    while (!FindWindow(dialog)->ended && DeliverOneMessage()) {
+    }
+}
+
+void Act(WindowId dialog, const DialogAction& action) {
+    switch (action.kind) {
+    case DialogAction::Kind::Click:
+        PostWindowMessage(dialog, {kCommandMessage, std::uint32_t(action.id), 0});
+        break;
+    case DialogAction::Kind::SetText:
+        NoteControlText(ControlWindow(dialog, action.id), action.text);
+        break;
+    case DialogAction::Kind::Scroll:
+        PostWindowMessage(dialog, {kHorizontalScrollMessage,
+                                   PackScroll(action.request, action.position), action.id});
+        break;
+    case DialogAction::Kind::Close:
+        PostWindowMessage(dialog, {kCloseMessage, 0, 0});
+        break;
+    case DialogAction::Kind::Inspect:
+        action.inspect(dialog);
+        break;
+    }
+    Settle(dialog);
+}
+
+} // namespace
 
 MessageResult HeadlessBackend::showMessageBox(const MessageBoxRequest& request) {
     shownBoxes.push_back(request);
+    if (onMessageBox) {
+        onMessageBox(request);
+    }
     if (!boxAnswers.empty()) {
         const MessageResult answer = boxAnswers.front();
         boxAnswers.pop_front();
@@ -13,9 +52,116 @@ MessageResult HeadlessBackend::showMessageBox(const MessageBoxRequest& request) 
     return request.buttons == MessageButtons::YesNo ? MessageResult::Yes : MessageResult::Ok;
 }
 
+void HeadlessBackend::windowCreated(const WindowRecord&) {}
+
+void HeadlessBackend::windowChanged(const WindowRecord&) {}
+
+void HeadlessBackend::windowDestroyed(WindowId window) {
+    if (focusedControl == window) {
+        focusedControl = kNoWindow;
+    }
+}
+
+void HeadlessBackend::focusControl(WindowId control) {
+    focusedControl = control;
+}
+
+void HeadlessBackend::draw(WindowId window, const DrawCall& call) {
+    drawCalls.emplace_back(window, call);
+}
+
+// A fixed font: characters half as wide as the font is high.
+TextMetrics HeadlessBackend::measureFont(const Font& font) {
+    const int height = font.pixelHeight > 0 ? font.pixelHeight : 16;
+    return {height, height / 8, height / 2};
+}
+
+int HeadlessBackend::measureText(const Font& font, std::string_view text) {
+    return int(text.size()) * measureFont(font).averageCharWidth;
+}
+
+void HeadlessBackend::runModalDialog(WindowId dialog) {
+    const std::string name = FindWindow(dialog)->templateName;
+    shownDialogs.push_back(name);
+    if (dialogScripts.empty() || dialogScripts.front().templateName != name) {
+        scriptFaults.push_back("no script for " + name);
+    } else {
+        const DialogScript script = std::move(dialogScripts.front());
+        dialogScripts.pop_front();
+        Settle(dialog);
+        for (const DialogAction& action : script.actions) {
+            if (FindWindow(dialog)->ended) {
+                break;
+            }
+            Act(dialog, action);
+        }
+        if (FindWindow(dialog)->ended) {
+            return;
+        }
+        scriptFaults.push_back(name + " left open by its script");
+    }
+    Act(dialog, DialogAction::close());
+    if (!FindWindow(dialog)->ended) {
+        scriptFaults.push_back(name + " would not close");
+        EndDialog(dialog, 0);
+    }
+}
+
+void HeadlessBackend::dialogEnded(WindowId) {}
+
+void HeadlessBackend::messagePosted() {}
+
+int HeadlessBackend::runUntilIdle() {
+    int handled = 0;
+    while (!quitRequested && DeliverOneMessage()) {
+        ++handled;
+    }
+    return handled;
+}
+
+int HeadlessBackend::runMessageLoop() {
+    quitRequested = false;
+    while (!quitRequested) {
+        if (DeliverOneMessage()) {
+            continue;
+        }
+        if (!onIdle) {
+            break;
+        }
+        const int before = QueuedMessageCount();
+        onIdle();
+        if (!quitRequested && QueuedMessageCount() == before) {
+            break;
+        }
+    }
+    return quitCode;
+}
+
+void HeadlessBackend::quitMessageLoop(int code) {
+    quitRequested = true;
+    quitCode = code;
+}
+
+void HeadlessBackend::menuChanged() {
+    ++menuChanges;
+}
+
+void HeadlessBackend::setCursorShape(CursorShape shape) {
+    cursorShapes.push_back(shape);
+}
+
+bool HeadlessBackend::openAddress(const std::string& address) {
+    openedAddresses.push_back(address);
+    return openAddressSucceeds;
+}
+
+Size HeadlessBackend::screenSize() {
+    return screen;
+}
+
 void HeadlessBackend::reset() {
-    shownBoxes.clear();
-    boxAnswers.clear();
+    ResetPlatformState();
+    *this = HeadlessBackend();
 }
 
 } // namespace platform

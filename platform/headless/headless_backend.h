@@ -1,23 +1,101 @@
-// The headless back end: records what the game shows and answers from a script.
+// The headless back end: keeps the queue, menu and windows, records what the game shows and
+// draws, and answers dialogs and message boxes from a script.
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
 
 namespace platform {
 
+// One step a script takes in an open dialog.
+struct DialogAction {
+    enum class Kind { Click, SetText, Scroll, Close, Inspect };
+    Kind kind = Kind::Click;
+    int id = 0;       // the control clicked, typed into or scrolled
+    std::string text; // SetText
+    ScrollRequest request = kScrollLineLeft;
+    int position = 0; // a released thumb's position
+    std::function<void(WindowId dialog)> inspect;
+
+    static DialogAction click(int id) { return {Kind::Click, id, {}, kScrollLineLeft, 0, {}}; }
+    static DialogAction type(int id, std::string text) {
+        return {Kind::SetText, id, std::move(text), kScrollLineLeft, 0, {}};
+    }
+    static DialogAction scroll(int id, ScrollRequest request, int position = 0) {
+        return {Kind::Scroll, id, {}, request, position, {}};
+    }
+    static DialogAction close() { return {Kind::Close, 0, {}, kScrollLineLeft, 0, {}}; }
+    static DialogAction look(std::function<void(WindowId)> inspect) {
+        return {Kind::Inspect, 0, {}, kScrollLineLeft, 0, std::move(inspect)};
+    }
+};
+
+// What to do in the next dialog, which must be of the named template.
+struct DialogScript {
+    std::string templateName;
+    std::vector<DialogAction> actions;
+};
+
 class HeadlessBackend : public Backend {
   public:
     MessageResult showMessageBox(const MessageBoxRequest& request) override;
+    void windowCreated(const WindowRecord& window) override;
+    void windowChanged(const WindowRecord& window) override;
+    void windowDestroyed(WindowId window) override;
+    void focusControl(WindowId control) override;
+    void draw(WindowId window, const DrawCall& call) override;
+    TextMetrics measureFont(const Font& font) override;
+    int measureText(const Font& font, std::string_view text) override;
+    void runModalDialog(WindowId dialog) override;
+    void dialogEnded(WindowId dialog) override;
+    void messagePosted() override;
+    int runMessageLoop() override;
+    void quitMessageLoop(int code) override;
+    void menuChanged() override;
+    void setCursorShape(CursorShape shape) override;
+    bool openAddress(const std::string& address) override;
+    Size screenSize() override;
+
+    // Handles deliverable messages until none is left (or the loop was ended); the number
+    // handled.
+    int runUntilIdle();
 
     // Every box shown, in order.
     std::vector<MessageBoxRequest> shownBoxes;
     // Answers for the coming boxes, first first; an unscripted box takes its first button.
     std::deque<MessageResult> boxAnswers;
+    // Called as each box shows, before it is answered (the boxes are modal).
+    std::function<void(const MessageBoxRequest&)> onMessageBox;
 
-    // Forgets what was shown and what was scripted.
+    // Scripts for the coming dialogs, first first.
+    std::deque<DialogScript> dialogScripts;
+    // The template of every dialog opened, in order.
+    std::vector<std::string> shownDialogs;
+    // What went against the script: a dialog without a script or of another template, or one
+    // its script left open (then closed as from its title bar).
+    std::vector<std::string> scriptFaults;
+
+    // Every drawing call, with the window it went to.
+    std::vector<std::pair<WindowId, DrawCall>> drawCalls;
+    std::vector<std::string> openedAddresses;
+    std::vector<CursorShape> cursorShapes;
+    bool openAddressSucceeds = true;
+    WindowId focusedControl = kNoWindow;
+    Size screen{1024, 768};
+
+    // Called when the loop has nothing to deliver; the loop ends unless it posted something.
+    std::function<void()> onIdle;
+
+    bool quitRequested = false;
+    int quitCode = 0;
+    int menuChanges = 0;
+
+    // Forgets what was shown, recorded and scripted, and the window layer's state.
     void reset();
 };
 

@@ -1,25 +1,20 @@
-// The Qt program: the application object, the Qt back end and the main window.
+// The Qt program: the application object and the Qt back end around the program's own code.
 #include "platform/qt/application.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/text_codec.h"
 
 namespace platform {
 
-int RunQtApplication(int argc, char** argv, const char* title) {
+int RunQtApplication(int argc, char** argv, const std::function<int()>& program) {
     QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     QtBackend backend;
     InstallBackend(backend);
-
-    QMainWindow window;
-    window.setWindowTitle(FromWindows1252(title));
-    window.resize(640, 480);
-    backend.mainWindow = &window;
-    window.show();
-    return application.exec();
+    const int result = program();
+    ResetPlatformState();
+    return result;
 }
 
 } // namespace platform

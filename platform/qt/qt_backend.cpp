@@ -1,13 +1,26 @@
 // The Qt back end of the platform calls.
 #include "platform/qt/qt_backend.h"
 
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
 
+#include "platform/message_queue.h"
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/menu_bar.h"
+#include "platform/qt/qt_painting.h"
 #include "platform/qt/text_codec.h"
+#include "platform/qt/window_widgets.h"
 
 namespace platform {
 
 namespace {
+
+const QEvent::Type kDeliverEvent = QEvent::Type(QEvent::registerEventType());
 
 QMessageBox::Icon QtIcon(MessageIcon icon) {
     switch (icon) {
@@ -27,16 +40,229 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
 
 } // namespace
 
+QtBackend::QtBackend() = default;
+
+QtBackend::~QtBackend() {
+    for (const auto& [id, frame] : frames_) {
+        delete frame;
+    }
+}
+
+QWidget* QtBackend::mainWidget() const {
+    return widgetOf(MainWindow());
+}
+
+QWidget* QtBackend::widgetOf(WindowId window) const {
+    const auto it = widgets_.find(window);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* QtBackend::containerOf(WindowId window) const {
+    if (const auto frame = frames_.find(window); frame != frames_.end()) {
+        return frame->second->canvas;
+    }
+    return widgetOf(window);
+}
+
+QImage QtBackend::faceOf(WindowId window) const {
+    if (const auto it = canvases_.find(window); it != canvases_.end()) {
+        return it->second->face.image;
+    }
+    if (const auto it = dialogs_.find(window); it != dialogs_.end()) {
+        return it->second->face.image;
+    }
+    return {};
+}
+
 MessageResult QtBackend::showMessageBox(const MessageBoxRequest& request) {
     const bool yesNo = request.buttons == MessageButtons::YesNo;
     QMessageBox box(QtIcon(request.icon), FromWindows1252(request.title),
                     FromWindows1252(request.text),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, mainWindow);
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, mainWidget());
     const int answer = box.exec();
     if (!yesNo) {
         return MessageResult::Ok;
     }
     return answer == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
+}
+
+void QtBackend::applyGeometry(const WindowRecord& window, QWidget& widget) {
+    const QRect rect(window.rect.left, window.rect.top, window.rect.width(), window.rect.height());
+    switch (window.kind) {
+    case WindowKind::TopLevel: {
+        MainFrame& frame = *frames_.at(window.id);
+        frame.canvas->setFixedSize(rect.size());
+        frame.canvas->face.resize(rect.size(), window.background);
+        frame.move(rect.topLeft());
+        frame.setWindowTitle(FromWindows1252(window.text));
+        frame.setVisible(window.visible);
+        break;
+    }
+    case WindowKind::Child: {
+        Canvas& canvas = *canvases_.at(window.id);
+        canvas.setGeometry(rect);
+        const int frame = canvas.border ? 2 : 0;
+        canvas.face.resize(rect.size() - QSize(frame, frame), window.background);
+        canvas.setEnabled(window.enabled);
+        canvas.setVisible(window.visible);
+        canvas.update();
+        break;
+    }
+    case WindowKind::Dialog: {
+        DialogWidget& dialog = *dialogs_.at(window.id);
+        dialog.setFixedSize(rect.size());
+        dialog.move(rect.topLeft());
+        dialog.face.resize(rect.size(), window.background);
+        dialog.setWindowTitle(FromWindows1252(window.text));
+        break;
+    }
+    case WindowKind::Control:
+        SyncControlWidget(window, widget);
+        break;
+    }
+}
+
+void QtBackend::windowCreated(const WindowRecord& window) {
+    QWidget* widget = nullptr;
+    switch (window.kind) {
+    case WindowKind::TopLevel: {
+        auto* frame = new MainFrame(window.id);
+        frame->setWindowIcon(QIcon(IconPixmap(window.iconName)));
+        frames_[window.id] = frame;
+        canvases_[window.id] = frame->canvas;
+        widget = frame;
+        break;
+    }
+    case WindowKind::Child: {
+        auto* canvas = new Canvas(window.id, window.border, containerOf(window.parent));
+        canvases_[window.id] = canvas;
+        widget = canvas;
+        break;
+    }
+    case WindowKind::Dialog: {
+        auto* dialog = new DialogWidget(window.id, mainWidget());
+        dialogs_[window.id] = dialog;
+        widget = dialog;
+        break;
+    }
+    case WindowKind::Control: {
+        widget = CreateControlWidget(window, containerOf(window.parent));
+        break;
+    }
+    }
+    widgets_[window.id] = widget;
+    applyGeometry(window, *widget);
+}
+
+void QtBackend::windowChanged(const WindowRecord& window) {
+    if (QWidget* widget = widgetOf(window.id)) {
+        applyGeometry(window, *widget);
+    }
+}
+
+void QtBackend::windowDestroyed(WindowId window) {
+    QWidget* widget = widgetOf(window);
+    widgets_.erase(window);
+    canvases_.erase(window);
+    dialogs_.erase(window);
+    if (const auto frame = frames_.find(window); frame != frames_.end()) {
+        frames_.erase(frame);
+    }
+    delete widget;
+}
+
+void QtBackend::focusControl(WindowId control) {
+    if (QWidget* widget = widgetOf(control)) {
+        widget->setFocus();
+    }
+}
+
+void QtBackend::draw(WindowId window, const DrawCall& call) {
+    const auto it = canvases_.find(window);
+    if (it != canvases_.end()) {
+        PaintDrawCall(it->second->face.image, call);
+        it->second->update();
+        return;
+    }
+    if (const auto dialog = dialogs_.find(window); dialog != dialogs_.end()) {
+        PaintDrawCall(dialog->second->face.image, call);
+        dialog->second->update();
+    }
+}
+
+TextMetrics QtBackend::measureFont(const Font& font) {
+    const QFontMetrics metrics(QtFont(font));
+    return {metrics.height(), metrics.leading(), metrics.averageCharWidth()};
+}
+
+int QtBackend::measureText(const Font& font, std::string_view text) {
+    return QFontMetrics(QtFont(font)).horizontalAdvance(FromWindows1252(text));
+}
+
+void QtBackend::runModalDialog(WindowId dialog) {
+    dialogs_.at(dialog)->exec();
+}
+
+void QtBackend::dialogEnded(WindowId dialog) {
+    if (const auto it = dialogs_.find(dialog); it != dialogs_.end()) {
+        it->second->finish();
+    }
+}
+
+void QtBackend::messagePosted() {
+    QCoreApplication::postEvent(this, new QEvent(kDeliverEvent));
+}
+
+bool QtBackend::event(QEvent* event) {
+    if (event->type() == kDeliverEvent) {
+        DeliverOneMessage();
+        return true;
+    }
+    return QObject::event(event);
+}
+
+int QtBackend::runMessageLoop() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    return QApplication::exec();
+}
+
+void QtBackend::quitMessageLoop(int code) {
+    QCoreApplication::exit(code);
+}
+
+void QtBackend::menuChanged() {
+    if (const auto it = frames_.find(MainWindow()); it != frames_.end()) {
+        BuildMenuBar(*it->second);
+    }
+}
+
+void QtBackend::setCursorShape(CursorShape shape) {
+    if (shape == CursorShape::Arrow) {
+        if (cursorOverridden_) {
+            QApplication::restoreOverrideCursor();
+            cursorOverridden_ = false;
+        }
+        return;
+    }
+    const QCursor cursor = shape == CursorShape::Wait ? QCursor(Qt::WaitCursor) : SortingCursor();
+    if (cursorOverridden_) {
+        QApplication::changeOverrideCursor(cursor);
+    } else {
+        QApplication::setOverrideCursor(cursor);
+        cursorOverridden_ = true;
+    }
+}
+
+bool QtBackend::openAddress(const std::string& address) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+Size QtBackend::screenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return {640, 480};
+    }
+    return {screen->size().width(), screen->size().height()};
 }
 
 } // namespace platform

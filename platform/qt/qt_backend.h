@@ -1,18 +1,62 @@
 // The Qt back end of the platform calls.
 #pragma once
 
+#include <QImage>
+#include <QObject>
+#include <map>
+
 #include "platform/backend.h"
 
 class QWidget;
 
 namespace platform {
 
-class QtBackend : public Backend {
-  public:
-    MessageResult showMessageBox(const MessageBoxRequest& request) override;
+class Canvas;
+class DialogWidget;
+class MainFrame;
 
-    // The window that owns the game's boxes; none before the main window exists.
-    QWidget* mainWindow = nullptr;
+class QtBackend : public QObject, public Backend {
+  public:
+    QtBackend();
+    ~QtBackend() override;
+
+    MessageResult showMessageBox(const MessageBoxRequest& request) override;
+    void windowCreated(const WindowRecord& window) override;
+    void windowChanged(const WindowRecord& window) override;
+    void windowDestroyed(WindowId window) override;
+    void focusControl(WindowId control) override;
+    void draw(WindowId window, const DrawCall& call) override;
+    TextMetrics measureFont(const Font& font) override;
+    int measureText(const Font& font, std::string_view text) override;
+    void runModalDialog(WindowId dialog) override;
+    void dialogEnded(WindowId dialog) override;
+    void messagePosted() override;
+    int runMessageLoop() override;
+    void quitMessageLoop(int code) override;
+    void menuChanged() override;
+    void setCursorShape(CursorShape shape) override;
+    bool openAddress(const std::string& address) override;
+    Size screenSize() override;
+
+    // The widget that shows a window, dialog or control; null when there is none.
+    QWidget* widgetOf(WindowId window) const;
+    // A window's or dialog's face as its painters left it.
+    QImage faceOf(WindowId window) const;
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    QWidget* mainWidget() const;
+    // The widget a window's children are placed in: the main window's canvas, or the window.
+    QWidget* containerOf(WindowId window) const;
+    void applyGeometry(const WindowRecord& window, QWidget& widget);
+
+    std::map<WindowId, QWidget*> widgets_;
+    std::map<WindowId, MainFrame*> frames_;
+    std::map<WindowId, Canvas*> canvases_;
+    std::map<WindowId, DialogWidget*> dialogs_;
+    bool cursorOverridden_ = false;
 };
 
 } // namespace platform

@@ -1,0 +1,18 @@
+// Modal dialogs built from the resources' templates and driven by a dialog procedure.
+#pragma once
+
+#include <string_view>
+
+#include "platform/types.h"
+
+namespace platform {
+
+// Builds the named dialog over the main window, gives its procedure kInitDialogMessage and a
+// paint, and handles its messages until the procedure ends it. Meanwhile messages for other
+// windows wait. The result is the value given to EndDialog; -1 when there is no such template.
+int RunDialog(std::string_view templateName, WindowProcedure procedure);
+
+// Ends the dialog with its result; the dialog closes once its procedure has returned.
+void EndDialog(WindowId dialog, int result);
+
+} // namespace platform

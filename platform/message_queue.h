@@ -1,0 +1,38 @@
+// The queue of posted messages: handled one per turn of the loop, held while a modal dialog,
+// box or print job is open, and never handed to a window whose procedure is still running.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+namespace platform {
+
+// Appends the message; it is handled after everything queued before it.
+void PostWindowMessage(WindowId window, const Message& message);
+// Whether a message of that number waits for the window; nothing is removed.
+bool IsMessageQueued(WindowId window, std::uint32_t number);
+
+// Hands the first message that may be handled now to its window. False when none may.
+bool DeliverOneMessage();
+// The number of messages waiting, deliverable or not.
+int QueuedMessageCount();
+
+// Runs the loop until QuitMessageLoop; the result is the code given there.
+int RunMessageLoop();
+void QuitMessageLoop(int code);
+
+// While one lives, messages wait unless they are for the given dialog (or its controls), which
+// may be none: a message box or a print job without a dialog of its own.
+class ModalHold {
+  public:
+    explicit ModalHold(WindowId allowed = kNoWindow);
+    ~ModalHold();
+    ModalHold(const ModalHold&) = delete;
+    ModalHold& operator=(const ModalHold&) = delete;
+};
+
+// For the tests: the queue emptied and every hold forgotten.
+void ResetMessageQueue();
+
+} // namespace platform

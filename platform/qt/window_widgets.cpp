@@ -1,0 +1,105 @@
+// The Qt widgets of the program's windows and dialogs.
+#include "platform/qt/window_widgets.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/message_queue.h"
+#include "platform/qt/qt_painting.h"
+
+namespace platform {
+
+void Face::resize(QSize size, Colour background) {
+    if (!image.isNull() && image.size() == size) {
+        return;
+    }
+    QImage grown(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    grown.fill(QtColour(background));
+    if (!image.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, image);
+    }
+    image = grown;
+}
+
+Canvas::Canvas(WindowId window, bool hasBorder, QWidget* parent)
+    : QWidget(parent), border(hasBorder), window_(window) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int inset = border ? 1 : 0;
+    if (border) {
+        painter.setPen(Qt::black);
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+    }
+    painter.drawImage(inset, inset, face.image);
+}
+
+void Canvas::post(std::uint32_t number, QMouseEvent* event) {
+    const int inset = border ? 1 : 0;
+    const QPoint at = event->position().toPoint() - QPoint(inset, inset);
+    PostWindowMessage(window_, {number, 0, PackPosition(at.x(), at.y())});
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        post(kLeftButtonDownMessage, event);
+    }
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        post(kLeftButtonUpMessage, event);
+    } else if (event->button() == Qt::RightButton) {
+        post(kRightButtonUpMessage, event);
+    }
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event) {
+    post(kMouseMoveMessage, event);
+}
+
+MainFrame::MainFrame(WindowId window) : canvas(new Canvas(window, false, this)), window_(window) {
+    setCentralWidget(canvas);
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    PostWindowMessage(window_, {kCloseMessage, 0, 0});
+}
+
+DialogWidget::DialogWidget(WindowId dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
+    setModal(true);
+}
+
+void DialogWidget::finish() {
+    finishing_ = true;
+    done(0);
+}
+
+void DialogWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, face.image);
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (!finishing_) {
+        PostWindowMessage(dialog_, {kCloseMessage, 0, 0});
+    }
+}
+
+void DialogWidget::reject() {
+    PostWindowMessage(dialog_, {kCloseMessage, 0, 0});
+}
+
+void DialogWidget::done(int result) {
+    if (finishing_) {
+        QDialog::done(result);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,210 @@
+// The records of the program's windows, dialogs and controls.
+#include "platform/windows.h"
+
+#include <map>
+
+#include "platform/backend.h"
+#include "platform/message_queue.h"
+
+namespace platform {
+
+namespace {
+
+std::map<WindowId, WindowRecord> windows;
+std::map<WindowId, int> running;
+WindowId nextId = 1;
+WindowId mainWindow = kNoWindow;
+
+} // namespace
+
+WindowId AddWindow(WindowRecord record) {
+    record.id = nextId++;
+    const WindowId id = record.id;
+    windows.emplace(id, std::move(record));
+    ActiveBackend().windowCreated(windows.at(id));
+    return id;
+}
+
+WindowId CreateMainWindow(const TopLevelSpec& spec) {
+    WindowRecord record;
+    record.kind = WindowKind::TopLevel;
+    record.text = spec.title;
+    record.rect = spec.rect;
+    record.background = spec.background;
+    record.iconName = spec.iconName;
+    record.procedure = spec.procedure;
+    mainWindow = AddWindow(std::move(record));
+    return mainWindow;
+}
+
+WindowId MainWindow() {
+    return mainWindow;
+}
+
+WindowId CreateChildWindow(WindowId parent, const Rect& rect, Colour background, bool border,
+                           WindowProcedure procedure) {
+    WindowRecord record;
+    record.kind = WindowKind::Child;
+    record.parent = parent;
+    record.rect = rect;
+    record.background = background;
+    record.border = border;
+    record.procedure = std::move(procedure);
+    return AddWindow(std::move(record));
+}
+
+WindowId CreateControl(WindowId parent, const ControlSpec& spec) {
+    WindowRecord record;
+    record.kind = WindowKind::Control;
+    record.parent = parent;
+    record.control = spec.kind;
+    record.controlId = spec.id;
+    record.text = spec.kind == ControlKind::StaticIcon ? std::string() : spec.text;
+    record.iconName = spec.kind == ControlKind::StaticIcon ? spec.text : std::string();
+    record.rect = spec.rect;
+    record.alignment = spec.alignment;
+    record.isDefault = spec.isDefault;
+    record.visible = spec.visible;
+    record.enabled = spec.enabled;
+    return AddWindow(std::move(record));
+}
+
+void DestroyWindow(WindowId window) {
+    for (const WindowId child : ChildWindows(window)) {
+        DestroyWindow(child);
+    }
+    if (windows.erase(window) != 0) {
+        ActiveBackend().windowDestroyed(window);
+    }
+    if (window == mainWindow) {
+        mainWindow = kNoWindow;
+    }
+}
+
+const WindowRecord* FindWindow(WindowId window) {
+    return MutableWindow(window);
+}
+
+WindowRecord* MutableWindow(WindowId window) {
+    const auto it = windows.find(window);
+    return it == windows.end() ? nullptr : &it->second;
+}
+
+WindowId ControlWindow(WindowId parent, int controlId) {
+    for (const auto& [id, record] : windows) {
+        if (record.parent == parent && record.kind == WindowKind::Control &&
+            record.controlId == controlId) {
+            return id;
+        }
+    }
+    return kNoWindow;
+}
+
+std::vector<WindowId> ChildWindows(WindowId parent) {
+    std::vector<WindowId> children;
+    for (const auto& [id, record] : windows) {
+        if (record.parent == parent) {
+            children.push_back(id);
+        }
+    }
+    return children;
+}
+
+void NotifyWindowChanged(WindowId window) {
+    if (const WindowRecord* record = FindWindow(window)) {
+        ActiveBackend().windowChanged(*record);
+    }
+}
+
+void MoveWindow(WindowId window, const Rect& rect) {
+    if (WindowRecord* record = MutableWindow(window)) {
+        record->rect = rect;
+        NotifyWindowChanged(window);
+    }
+}
+
+Rect WindowRectangle(WindowId window) {
+    const WindowRecord* record = FindWindow(window);
+    return record != nullptr ? record->rect : Rect{};
+}
+
+Size ClientSize(WindowId window) {
+    const WindowRecord* record = FindWindow(window);
+    if (record == nullptr) {
+        return {};
+    }
+    const int frame = record->border ? 2 : 0;
+    return {std::max(0, record->rect.width() - frame), std::max(0, record->rect.height() - frame)};
+}
+
+void ShowWindow(WindowId window, bool visible) {
+    if (WindowRecord* record = MutableWindow(window)) {
+        record->visible = visible;
+        NotifyWindowChanged(window);
+    }
+}
+
+bool IsWindowVisible(WindowId window) {
+    const WindowRecord* record = FindWindow(window);
+    return record != nullptr && record->visible;
+}
+
+void EnableWindow(WindowId window, bool enabled) {
+    if (WindowRecord* record = MutableWindow(window)) {
+        record->enabled = enabled;
+        NotifyWindowChanged(window);
+    }
+}
+
+bool IsWindowEnabled(WindowId window) {
+    const WindowRecord* record = FindWindow(window);
+    return record != nullptr && record->enabled;
+}
+
+void SetWindowText(WindowId window, std::string_view text) {
+    if (WindowRecord* record = MutableWindow(window)) {
+        record->text = std::string(text);
+        NotifyWindowChanged(window);
+    }
+}
+
+std::string WindowText(WindowId window) {
+    const WindowRecord* record = FindWindow(window);
+    return record != nullptr ? record->text : std::string();
+}
+
+void SendWindowMessage(WindowId window, const Message& message) {
+    const WindowRecord* record = FindWindow(window);
+    if (record == nullptr || !record->procedure) {
+        return;
+    }
+    const WindowProcedure procedure = record->procedure;
+    ++running[window];
+    procedure(window, message);
+    if (--running[window] == 0) {
+        running.erase(window);
+    }
+}
+
+bool IsProcedureRunning(WindowId window) {
+    return running.count(window) != 0;
+}
+
+void RepaintWindow(WindowId window) {
+    SendWindowMessage(window, {kPaintMessage, 0, 0});
+}
+
+void NoteControlText(WindowId control, std::string_view text) {
+    if (WindowRecord* record = MutableWindow(control)) {
+        record->text = std::string(text);
+    }
+}
+
+void ResetWindows() {
+    windows.clear();
+    running.clear();
+    mainWindow = kNoWindow;
+    ResetMessageQueue();
+}
+
+} // namespace platform

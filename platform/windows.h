@@ -1,0 +1,130 @@
+// Windows, dialogs and controls as the program sees them: one record each, kept here for both
+// back ends.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace platform {
+
+enum class WindowKind { TopLevel, Child, Dialog, Control };
+
+enum class ControlKind {
+    PushButton,
+    CheckBox,    // the procedure checks it itself
+    RadioButton, // the procedure checks it itself
+    StaticText,
+    StaticIcon,
+    NumberEdit,
+    HorizontalScrollBar,
+    GroupBox,
+};
+
+enum class TextAlignment { Left, Centre, Right };
+
+// A control as a template or a window procedure creates it; the rectangle is in pixels of the
+// parent's client area.
+struct ControlSpec {
+    ControlKind kind = ControlKind::StaticText;
+    int id = -1;
+    std::string text;
+    Rect rect;
+    TextAlignment alignment = TextAlignment::Left;
+    bool isDefault = false; // the default push button
+    bool visible = true;
+    bool enabled = true;
+};
+
+struct WindowRecord {
+    WindowId id = kNoWindow;
+    WindowId parent = kNoWindow;
+    WindowKind kind = WindowKind::TopLevel;
+    std::string text; // title, caption or control text; Windows-1252 bytes
+    Rect rect;        // top-level windows and dialogs: on the screen; others: in the parent
+    bool visible = false;
+    bool enabled = true;
+    Colour background{192, 192, 192};
+    bool border = false;
+    std::string iconName; // a top-level window's icon or a static icon's picture
+    WindowProcedure procedure;
+
+    // Controls.
+    ControlKind control = ControlKind::StaticText;
+    int controlId = -1;
+    TextAlignment alignment = TextAlignment::Left;
+    bool isDefault = false;
+    bool checked = false;
+    int scrollMinimum = 0;
+    int scrollMaximum = 100;
+    int scrollPosition = 0;
+
+    // Dialogs.
+    std::string templateName;
+    bool ended = false;
+    int result = 0;
+};
+
+struct TopLevelSpec {
+    std::string title;
+    Rect rect; // on the screen
+    Colour background;
+    std::string iconName;
+    WindowProcedure procedure;
+};
+
+// The main window: the owner of every dialog and box and the target of the program's messages.
+WindowId CreateMainWindow(const TopLevelSpec& spec);
+WindowId MainWindow();
+
+// A child window with its own face; hidden until shown.
+WindowId CreateChildWindow(WindowId parent, const Rect& rect, Colour background, bool border,
+                           WindowProcedure procedure);
+
+// A control in a window or dialog; its events arrive at the parent's procedure.
+WindowId CreateControl(WindowId parent, const ControlSpec& spec);
+
+// Removes a window with its children; messages still queued for them are dropped.
+void DestroyWindow(WindowId window);
+
+// The record of a window; null when there is none.
+const WindowRecord* FindWindow(WindowId window);
+// The control of a window or dialog by its id; kNoWindow when there is none.
+WindowId ControlWindow(WindowId parent, int controlId);
+// The windows whose parent is the given one, oldest first.
+std::vector<WindowId> ChildWindows(WindowId parent);
+
+void MoveWindow(WindowId window, const Rect& rect);
+Rect WindowRectangle(WindowId window);
+// The size of the window's face.
+Size ClientSize(WindowId window);
+void ShowWindow(WindowId window, bool visible);
+bool IsWindowVisible(WindowId window);
+void EnableWindow(WindowId window, bool enabled);
+bool IsWindowEnabled(WindowId window);
+void SetWindowText(WindowId window, std::string_view text);
+std::string WindowText(WindowId window);
+
+// Calls the window's procedure at once and returns when it has handled the message.
+void SendWindowMessage(WindowId window, const Message& message);
+// Whether the window's procedure is handling a message now.
+bool IsProcedureRunning(WindowId window);
+// Has the window draw its face now: its procedure gets a paint message before this returns.
+void RepaintWindow(WindowId window);
+
+// For the back ends: the user changed a control's text or state on the screen.
+void NoteControlText(WindowId control, std::string_view text);
+
+// For the back ends and the tests: every window and the queue forgotten, as at start-up.
+void ResetWindows();
+
+// For the window layer: a new window from its record, which gets its id here.
+WindowId AddWindow(WindowRecord record);
+// For the window layer: the record itself; null when there is none.
+WindowRecord* MutableWindow(WindowId window);
+// For the window layer: tells the back end a record changed.
+void NotifyWindowChanged(WindowId window);
+
+} // namespace platform

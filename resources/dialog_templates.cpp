@@ -1,0 +1,21 @@
+// The table of the program's dialog templates.
+#include "resources/dialog_templates.h"
+
+#include <array>
+
+namespace resources {
+
+namespace {
+const std::array kTemplates = {&kAboutBox};
+}
+
+const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {
+    for (const platform::DialogTemplate* dialog : kTemplates) {
+        if (dialog->name == name) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace resources

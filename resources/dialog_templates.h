@@ -1,0 +1,15 @@
+// The dialog templates of the program, found by name.
+#pragma once
+
+#include <string_view>
+
+#include "platform/dialog_template.h"
+
+namespace resources {
+
+// Null when there is no template of that name.
+const platform::DialogTemplate* FindDialogTemplate(std::string_view name);
+
+extern const platform::DialogTemplate kAboutBox;
+
+} // namespace resources

@@ -1,0 +1,187 @@
+// The main window's procedure and the chain of messages that plays a Test.
+#include "shell/main_window.h"
+
+#include "data/state.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
+#include "platform/message_queue.h"
+#include "platform/windows.h"
+#include "shell/match_handlers.h"
+#include "shell/match_messages.h"
+#include "shell/menu_commands.h"
+
+std::int16_t PendingArgument = 0;
+std::uint16_t DeliveryStepCount = 0;
+std::uint16_t WaitingForClick = 0;
+
+namespace {
+
+constexpr int kNewLeagueItem = 1800;
+constexpr int kNextOverButton = 6;
+
+// Calls an installed step with its arguments; a step not installed is not taken.
+template <typename Step, typename... Arguments> void Take(Step step, Arguments... arguments) {
+    if (step != nullptr) {
+        step(arguments...);
+    }
+}
+
+bool OverHasBegun() {
+    return Current.legalBalls != 0 || DeliveryStepCount != 0;
+}
+
+void HandleMatchMessage(std::uint32_t number, std::uint32_t wParam) {
+    const MatchHandlers& steps = InstalledMatchHandlers();
+    const auto pending = std::uint32_t(std::uint16_t(PendingArgument));
+    switch (number) {
+    case WM_STARTSERIES:
+        if (CurrentLeague.kind != 0 && IsMenuItemGrayed(kNewLeagueItem)) {
+            Take(steps.playNextLeagueTest);
+        } else {
+            Take(steps.startSeries, wParam);
+        }
+        break;
+    case WM_STARTTEST:
+        Take(steps.startTest, wParam);
+        PendingArgument = 0;
+        break;
+    case WM_STARTINNINGS:
+        Take(steps.startInnings, wParam);
+        break;
+    case WM_OVERREADY:
+        PendingArgument = std::int16_t(wParam);
+        if (IsInteractivePlay()) {
+            WaitingForClick = 1;
+        } else {
+            PostMainWindowMessageOnce(WM_STARTOVER, std::uint32_t(std::uint16_t(PendingArgument)));
+        }
+        break;
+    case WM_STARTOVER:
+        DeliveryStepCount = 0;
+        Take(steps.startOver, wParam);
+        break;
+    case WM_PLAYBALL:
+        if (Current.legalBalls >= 6 || Current.inningsOver != 0) {
+            break;
+        }
+        ++DeliveryStepCount;
+        Take(steps.playDelivery);
+        break;
+    case WM_BALLPLAYED:
+        ++DeliveryStepCount;
+        if (IsInteractivePlay() && (Options.gameBits & kControlBallByBall) != 0) {
+            WaitingForClick = 1;
+        } else {
+            PostMainWindowMessageOnce(WM_PLAYBALL, pending);
+        }
+        break;
+    case WM_ENDOVER:
+        DeliveryStepCount = 0;
+        Take(steps.endOver, wParam);
+        break;
+    case WM_CONTINUEPLAY:
+        // Only a paused Test goes on; a stray continue does nothing.
+        if (WaitingForClick != 1) {
+            break;
+        }
+        WaitingForClick = 0;
+        PostMainWindowMessageOnce(OverHasBegun() ? WM_PLAYBALL : WM_STARTOVER, pending);
+        break;
+    case WM_ENDINNINGS:
+        Take(steps.endInnings);
+        break;
+    case WM_ENDTEST:
+        WaitingForClick = 0;
+        Current.timeOfDay = 0;
+        Take(steps.endTest);
+        break;
+    case WM_ENDSERIES:
+        WaitingForClick = 0;
+        Take(steps.endSeries);
+        break;
+    case WM_REPLAYTEST:
+        Current.testIndex = std::uint16_t(wParam);
+        Take(steps.startTestReplay, wParam);
+        PendingArgument = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+// The pause ends when the WM_CONTINUEPLAY posted here arrives, so that it finds play waiting.
+void HandleLeftClick() {
+    if (IsMainWindowMessageQueued(WM_CONTINUEPLAY) ||
+        ToolbarButtons.buttons[kNextOverButton].state == kButtonDisabled || WaitingForClick != 1) {
+        return;
+    }
+    PostMainWindowMessage(WM_CONTINUEPLAY, 0);
+}
+
+} // namespace
+
+void ZovuridProc(platform::WindowId, const platform::Message& message) {
+    switch (message.number) {
+    case platform::kPaintMessage:
+        Take(InstalledMatchHandlers().paintTitleScreen);
+        break;
+    case platform::kCommandMessage:
+        DispatchMenuCommand(int(message.wParam & 0xFFFF), message.lParam);
+        break;
+    case platform::kCloseMessage:
+        ConfirmExit();
+        break;
+    case platform::kLeftButtonUpMessage:
+        HandleLeftClick();
+        break;
+    case platform::kRightButtonUpMessage:
+        if (WaitingForClick == 1) {
+            Take(InstalledMatchHandlers().runScoreboardBox);
+        }
+        break;
+    default:
+        HandleMatchMessage(message.number, message.wParam);
+        break;
+    }
+}
+
+void PostMainWindowMessage(std::uint32_t message, std::uint32_t wParam) {
+    platform::PostWindowMessage(platform::MainWindow(), {message, wParam, 0});
+}
+
+bool IsMainWindowMessageQueued(std::uint32_t message) {
+    return platform::IsMessageQueued(platform::MainWindow(), message);
+}
+
+bool IsMenuItemGrayed(int menuItem) {
+    return platform::IsMenuItemGreyed(menuItem);
+}
+
+void PostMainWindowMessageOnce(std::uint32_t message, std::uint32_t wParam) {
+    if (!IsMainWindowMessageQueued(message)) {
+        PostMainWindowMessage(message, wParam);
+    }
+}
+
+bool IsInteractivePlay() {
+    constexpr std::uint16_t kWatchedBits = 2 | 4 | 8 | 16;
+    return (CurrentSeries.sideControl[0] & kWatchedBits) != 0 ||
+           (CurrentSeries.sideControl[1] & kWatchedBits) != 0 ||
+           (Options.gameBits & kWatchComputerSeries) != 0;
+}
+
+void ConfirmExit() {
+    if (platform::ShowMessageBox("Are you sure you want to Exit?", "Exit Quillmont",
+                                 platform::MessageButtons::YesNo,
+                                 platform::MessageIcon::Question) != platform::MessageResult::Yes) {
+        return;
+    }
+    Take(InstalledMatchHandlers().closeMatchLogs, "Closing Quillmont");
+    platform::QuitMessageLoop(0);
+}
+
+void ResetMainWindowState() {
+    PendingArgument = 0;
+    DeliveryStepCount = 0;
+    WaitingForClick = 0;
+}

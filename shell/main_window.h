@@ -1,0 +1,32 @@
+// The main window's procedure: painting, commands, closing, the mouse, and the chain of
+// messages that plays a Test.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+// The state the procedure keeps; all 0 at start.
+extern std::int16_t PendingArgument;    // overs bowled, from the last WM_OVERREADY
+extern std::uint16_t DeliveryStepCount; // non-zero from an over's first delivery to its end
+extern std::uint16_t WaitingForClick;   // 1 while play waits for the user to continue
+
+void ZovuridProc(platform::WindowId window, const platform::Message& message);
+
+// The calls the chain needs of the window system.
+void PostMainWindowMessage(std::uint32_t message, std::uint32_t wParam);
+bool IsMainWindowMessageQueued(std::uint32_t message);
+bool IsMenuItemGrayed(int menuItem);
+
+// Posts the message unless one of the same number is already queued.
+void PostMainWindowMessageOnce(std::uint32_t message, std::uint32_t wParam);
+
+// Whether the Test is played so that a person sees it: a side human or replayed, or the
+// option to watch computer against computer.
+bool IsInteractivePlay();
+
+// Asks "Are you sure you want to Exit?"; on Yes closes the match logs and ends the loop.
+void ConfirmExit();
+
+// The procedure's state back to its start.
+void ResetMainWindowState();

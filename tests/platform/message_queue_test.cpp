@@ -1,0 +1,136 @@
+// The queue of posted messages: order, the queue check, holds while modal, and no re-entry.
+#include <gtest/gtest.h>
+
+#include "platform/dialogs.h"
+#include "platform/message_box.h"
+#include "platform/message_queue.h"
+#include "platform/windows.h"
+#include "tests/support/headless.h"
+
+namespace {
+
+using platform::DialogAction;
+using platform::Message;
+using platform::WindowId;
+
+constexpr std::uint32_t kStep = platform::kFirstProgramMessage + 1;
+constexpr std::uint32_t kOther = platform::kFirstProgramMessage + 2;
+
+class Queue : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        main = platform::CreateMainWindow(
+            {"Main", {0, 0, 640, 480}, {0, 128, 0}, "", [this](WindowId, const Message& message) {
+                 onMain(message);
+             }});
+    }
+    virtual void onMain(const Message& message) { received.push_back(message.wParam); }
+
+    WindowId main = platform::kNoWindow;
+    std::vector<std::uint32_t> received;
+};
+
+TEST_F(Queue, HandlesMessagesInTheOrderPosted) {
+    for (std::uint32_t i = 1; i <= 3; ++i) {
+        platform::PostWindowMessage(main, {kStep, i, 0});
+    }
+    EXPECT_EQ(Headless().runUntilIdle(), 3);
+    EXPECT_EQ(received, (std::vector<std::uint32_t>{1, 2, 3}));
+}
+
+TEST_F(Queue, TellsWhetherAMessageOfANumberWaitsWithoutRemovingIt) {
+    platform::PostWindowMessage(main, {kStep, 7, 0});
+    EXPECT_TRUE(platform::IsMessageQueued(main, kStep));
+    EXPECT_TRUE(platform::IsMessageQueued(main, kStep));
+    EXPECT_FALSE(platform::IsMessageQueued(main, kOther));
+    EXPECT_EQ(platform::QueuedMessageCount(), 1);
+    Headless().runUntilIdle();
+    EXPECT_FALSE(platform::IsMessageQueued(main, kStep));
+}
+
+TEST_F(Queue, MessagesToTheMainWindowWaitWhileADialogIsOpen) {
+    std::vector<std::uint32_t> whileOpen;
+    std::vector<std::uint32_t> dialogGot;
+    Headless().dialogScripts.push_back({"AboutBox",
+                                        {DialogAction::look([&](WindowId box) {
+                                             platform::PostWindowMessage(main, {kStep, 1, 0});
+                                             platform::PostWindowMessage(box, {kOther, 2, 0});
+                                             Headless().runUntilIdle();
+                                             whileOpen = received;
+                                         }),
+                                         DialogAction::click(150)}});
+    platform::RunDialog("AboutBox", [&](WindowId box, const Message& message) {
+        if (message.number == kOther) {
+            dialogGot.push_back(message.wParam);
+        }
+        if (message.number == platform::kCommandMessage && message.wParam == 150) {
+            platform::EndDialog(box, 5);
+        }
+    });
+    EXPECT_TRUE(whileOpen.empty());
+    EXPECT_EQ(dialogGot, std::vector<std::uint32_t>{2});
+    Headless().runUntilIdle();
+    EXPECT_EQ(received, std::vector<std::uint32_t>{1});
+}
+
+TEST_F(Queue, MessagesWaitWhileABoxIsOpen) {
+    std::vector<std::uint32_t> whileOpen;
+    Headless().onMessageBox = [&](const platform::MessageBoxRequest&) {
+        platform::PostWindowMessage(main, {kStep, 1, 0});
+        Headless().runUntilIdle();
+        whileOpen = received;
+    };
+    platform::ShowMessageBox("Text", "Title");
+    EXPECT_TRUE(whileOpen.empty());
+    Headless().runUntilIdle();
+    EXPECT_EQ(received, std::vector<std::uint32_t>{1});
+}
+
+// A handler that runs the loop itself (as a modal step would) is not entered again.
+class ReentrantQueue : public Queue {
+  protected:
+    void onMain(const Message& message) override {
+        ++depth;
+        maxDepth = std::max(maxDepth, depth);
+        received.push_back(message.wParam);
+        if (message.wParam == 1) {
+            platform::PostWindowMessage(main, {kStep, 2, 0});
+            Headless().runUntilIdle();
+        }
+        --depth;
+    }
+    int depth = 0;
+    int maxDepth = 0;
+};
+
+TEST_F(ReentrantQueue, AHandlerIsNeverReentered) {
+    platform::PostWindowMessage(main, {kStep, 1, 0});
+    Headless().runUntilIdle();
+    EXPECT_EQ(maxDepth, 1);
+    EXPECT_EQ(received, (std::vector<std::uint32_t>{1, 2}));
+}
+
+TEST_F(Queue, MessagesToADestroyedWindowAreDropped) {
+    const WindowId child =
+        platform::CreateChildWindow(main, {0, 0, 10, 10}, {0, 0, 0}, false,
+                                    [&](WindowId, const Message&) { received.push_back(99); });
+    platform::PostWindowMessage(child, {kStep, 1, 0});
+    platform::DestroyWindow(child);
+    Headless().runUntilIdle();
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(platform::QueuedMessageCount(), 0);
+}
+
+TEST_F(Queue, TheLoopRunsUntilItIsEnded) {
+    Headless().onIdle = [&] {
+        if (received.size() < 3) {
+            platform::PostWindowMessage(main, {kStep, std::uint32_t(received.size()), 0});
+        } else {
+            platform::QuitMessageLoop(4);
+        }
+    };
+    EXPECT_EQ(platform::RunMessageLoop(), 4);
+    EXPECT_EQ(received.size(), 3u);
+}
+
+} // namespace
