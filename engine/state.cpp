@@ -2,7 +2,15 @@
 #include "engine/state.h"
 
 RandomState Random{0x9E3779B97F4A7C15ull, {}, 0};
+DaySessionTimes SessionTimes{};
+bool NewDayBowlersChosen = false;
+bool ReplayFault = false;
+LateDayStoppages LateDayStoppageSteps{};
 
 void ResetEngineState() {
     Random = RandomState{0x9E3779B97F4A7C15ull, {}, 0};
+    SessionTimes = DaySessionTimes{};
+    NewDayBowlersChosen = false;
+    ReplayFault = false;
+    LateDayStoppageSteps = LateDayStoppages{};
 }

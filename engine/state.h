@@ -14,5 +14,30 @@ struct RandomState {
 
 extern RandomState Random;
 
+// The times of the day's sessions (hhmm), set at the start of each innings.
+struct DaySessionTimes {
+    std::uint16_t startOfPlay;
+    std::uint16_t lunch;
+    std::uint16_t tea;
+    std::uint16_t lastHour;
+    std::uint16_t stumps;
+};
+
+extern DaySessionTimes SessionTimes;
+
+// Set when the computer captain chose the bowlers of a new day; the next over end only swaps ends.
+extern bool NewDayBowlersChosen;
+
+// Set when a replay read a value that is missing from its log or out of its range.
+extern bool ReplayFault;
+
+// The weather stoppage steps of a day after the fifth, which has no counter in the Test record.
+struct LateDayStoppages {
+    std::uint16_t day;
+    std::uint16_t steps;
+};
+
+extern LateDayStoppages LateDayStoppageSteps;
+
 // Puts the engine's state back as it is at start-up.
 void ResetEngineState();

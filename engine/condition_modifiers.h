@@ -1,0 +1,22 @@
+// The modifiers that the conditions of the Test in play give the bowler and the batsman.
+#pragma once
+
+#include "data/player_record.h"
+
+// The bowler's modifiers, by his kind of bowling; 0 for a keeper or a player who does not bowl.
+int PitchModifierForBowler(const PlayerStructure& player);
+int BounceModifierForBowler(const PlayerStructure& player);
+int BallModifierForBowler(const PlayerStructure& player);
+int WeatherModifierForBowler(const PlayerStructure& player);
+// The Test ground's help for the player's bowling type.
+int GroundModifierForBowler(const PlayerStructure& player);
+
+// The pitch modifier of a bowling type on a pitch of the given wear.
+int PitchModifierForBowlingType(int bowlingType, int pitch);
+
+// The batsman's modifiers.
+int PitchModifier();
+int BounceModifier();
+int BallModifier();
+int WeatherModifier();
+int OutfieldModifier();

@@ -1,0 +1,24 @@
+// Whether the Test in play is being replayed, and checked reads of the values its log holds.
+#include "engine/replay_values.h"
+
+#include <cstdint>
+
+#include "data/series_record.h"
+#include "data/state.h"
+#include "engine/replay_log.h"
+#include "engine/state.h"
+
+bool IsReplay() {
+    return ((CurrentSeries.sideControl[0] | CurrentSeries.sideControl[1]) & kReplayedSide) != 0;
+}
+
+int ReadCheckedReplayByte(int highest, int fallback) {
+    ReplayLog& log = CurrentTest->replayLog;
+    std::uint8_t value = 0;
+    if (log.cursor >= log.length || !PeekReplayByte(log, value) || value > highest) {
+        ReplayFault = true;
+        return fallback;
+    }
+    ReadReplayByte(log, value);
+    return value;
+}

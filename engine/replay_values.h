@@ -1,0 +1,9 @@
+// Whether the Test in play is being replayed, and checked reads of the values its log holds.
+#pragma once
+
+// Either side is marked as replayed.
+bool IsReplay();
+
+// The next byte of the Test's log, when it was recorded and is at most highest; otherwise
+// ReplayFault is set, the cursor stays and fallback is the result.
+int ReadCheckedReplayByte(int highest, int fallback);

@@ -1,0 +1,117 @@
+// The working record of a side's team choice, and the steps that the computer's own pick and the
+// check of a picked XI share.
+#include "engine/team_selection.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "data/state.h"
+#include "engine/condition_modifiers.h"
+
+namespace {
+
+int FirstUnpicked(const TeamSelection& selection, bool fitOnly) {
+    for (int i = 0; i < selection.playerCount; ++i) {
+        const int slot = selection.battingOrder[i];
+        if (!selection.picked[slot] && !(fitOnly && IsInjured(SelectionPlayer(selection, slot)))) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+// Sorts before another XI entry: the lower batting position, then the higher merit; empty places
+// go last.
+bool BatsBefore(const TeamSelection& selection, int slot, int other) {
+    if (other < 0 || slot < 0) {
+        return other < 0 && slot >= 0;
+    }
+    const int position = SelectionPlayer(selection, slot).battingPosition;
+    const int otherPosition = SelectionPlayer(selection, other).battingPosition;
+    if (position != otherPosition) {
+        return position < otherPosition;
+    }
+    return selection.battingMerit[slot] > selection.battingMerit[other];
+}
+
+} // namespace
+
+int RatingPitch() {
+    return std::min(Current.pitch + 200, 749);
+}
+
+TeamSelection BeginTeamSelection(int side) {
+    TeamSelection selection{};
+    selection.side = side;
+    selection.squad = CurrentSeries.squad[side];
+    selection.playerCount = std::min<int>(SquadTable[selection.squad].playerCount, kSelectionSlots);
+    const bool hardSurface = Current.pitch + Current.bounce >= 375;
+    selection.batsmenWanted = hardSurface ? 4 : 3;
+    selection.bowlersWanted = hardSurface ? 4 : 5;
+    for (int slot = 0; slot < kSelectionSlots; ++slot) {
+        selection.battingOrder[slot] = slot;
+        selection.bowlingOrder[slot] = slot;
+    }
+    std::fill(std::begin(selection.xi), std::end(selection.xi), -1);
+    return selection;
+}
+
+const PlayerStructure& SelectionPlayer(const TeamSelection& selection, int slot) {
+    return PlayerTable[SquadTable[selection.squad].players[slot]];
+}
+
+bool IsInjured(const PlayerStructure& player) {
+    return player.injuryTests != 0;
+}
+
+bool IsKeeperType(const PlayerStructure& player) {
+    return player.bowlingType == -1 || player.fieldingType == 16;
+}
+
+void PickForPlace(TeamSelection& selection, int place, int slot) {
+    selection.xi[place] = slot;
+    selection.picked[slot] = true;
+}
+
+void FillEmptyPlaces(TeamSelection& selection) {
+    for (int place = 0; place < kXIPlaces; ++place) {
+        if (selection.xi[place] >= 0) {
+            continue;
+        }
+        int slot = FirstUnpicked(selection, true);
+        if (slot < 0) {
+            slot = FirstUnpicked(selection, false);
+        }
+        if (slot < 0) {
+            return;
+        }
+        PickForPlace(selection, place, slot);
+    }
+}
+
+void RateSquadSkills(TeamSelection& selection) {
+    const int pitch = RatingPitch();
+    for (int slot = 0; slot < selection.playerCount; ++slot) {
+        const PlayerStructure& player = SelectionPlayer(selection, slot);
+        selection.battingMerit[slot] = player.battingSkill;
+        selection.bowlingMerit[slot] =
+            player.bowlingSkill + 3 * PitchModifierForBowlingType(player.bowlingType, pitch);
+    }
+}
+
+void OrderBattingXI(TeamSelection& selection) {
+    for (int pass = 0; pass < kXIPlaces; ++pass) {
+        for (int j = 0; j < kXIPlaces - 1; ++j) {
+            if (BatsBefore(selection, selection.xi[j + 1], selection.xi[j])) {
+                std::swap(selection.xi[j], selection.xi[j + 1]);
+            }
+        }
+    }
+}
+
+void StoreComputerTeam(const TeamSelection& selection) {
+    for (int place = 0; place < kXIPlaces; ++place) {
+        CurrentTest->xi[place][selection.side] = std::int16_t(selection.xi[place]);
+    }
+}

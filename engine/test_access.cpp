@@ -1,0 +1,39 @@
+// The records of the Test in play: its ground and the players of its two sides.
+#include "engine/test_access.h"
+
+#include "data/series_record.h"
+#include "data/state.h"
+#include "data/tables.h"
+
+const GroundStructure* TestGround() {
+    const int ground = CurrentTest->ground;
+    return ground < TableCounts.grounds + kSpareGroundSlots ? &GroundTable[ground] : nullptr;
+}
+
+const SquadStructure& SideSquad(int side) {
+    return SquadTable[CurrentSeries.squad[side]];
+}
+
+const PlayerStructure& SquadSlotPlayer(int side, int slot) {
+    return PlayerTable[SideSquad(side).players[slot]];
+}
+
+const PlayerStructure& XIPlayer(int side, int position) {
+    return SquadSlotPlayer(side, CurrentTest->xi[position][side]);
+}
+
+int BattingSide() {
+    return CurrentInnings->battingSide;
+}
+
+int FieldingSide() {
+    return CurrentInnings->fieldingSide;
+}
+
+bool IsComputerCaptain(int side) {
+    return (CurrentSeries.sideControl[side] & kComputerCaptain) != 0;
+}
+
+bool IsPlayByMailLeague() {
+    return CurrentLeague.kind == kPlayByMailLeague;
+}

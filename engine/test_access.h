@@ -1,0 +1,26 @@
+// The records of the Test in play: its ground and the players of its two sides.
+#pragma once
+
+#include "data/ground_record.h"
+#include "data/player_record.h"
+#include "data/squad_record.h"
+
+// The Test's ground, or null when it names no slot of the ground table.
+const GroundStructure* TestGround();
+
+const SquadStructure& SideSquad(int side);
+
+// The player in a squad slot of a side.
+const PlayerStructure& SquadSlotPlayer(int side, int slot);
+
+// The player at an XI position (0-10) of a side.
+const PlayerStructure& XIPlayer(int side, int position);
+
+// The sides of the innings in play.
+int BattingSide();
+int FieldingSide();
+
+// The side's captain is the computer.
+bool IsComputerCaptain(int side);
+
+bool IsPlayByMailLeague();

@@ -1,0 +1,159 @@
+// The weather of the Test in play: the day's weather drawn from the ground, and its change
+// after every over with the outfield's.
+#include "engine/weather.h"
+
+#include <algorithm>
+
+#include "data/state.h"
+#include "engine/clock_time.h"
+#include "engine/random_generator.h"
+#include "engine/replay_log.h"
+#include "engine/replay_values.h"
+#include "engine/state.h"
+#include "engine/test_access.h"
+
+namespace {
+
+constexpr int kVeryOvercast = 6;
+constexpr int kBadLight = 7;
+constexpr int kRain = 8;
+
+struct GroundWeather {
+    int weights[9]; // one per class
+    int changeability;
+    int showerLength;
+    int sunset;
+};
+
+GroundWeather ReadGroundWeather() {
+    GroundWeather weather{};
+    const GroundStructure* ground = TestGround();
+    if (ground == nullptr) {
+        return weather;
+    }
+    const WeatherWeights w = ground->weather;
+    const int weights[9] = {w.verySunny, w.sunny,        w.fine,     w.partlyCloudy, w.cloudy,
+                            w.overcast,  w.veryOvercast, w.badLight, w.rain};
+    std::copy(weights, weights + 9, weather.weights);
+    weather.changeability = w.changeability;
+    weather.showerLength = w.showerLength;
+    weather.sunset = ground->sunset;
+    return weather;
+}
+
+bool WeatherMayStopPlay() {
+    return CurrentSeries.weatherInterrupts != 0;
+}
+
+void RecordOrReadWeather(int live) {
+    if (IsReplay()) {
+        Current.weather = std::uint16_t(ReadCheckedReplayByte(kHighestWeather, Current.weather));
+        return;
+    }
+    Current.weather = std::uint16_t(live);
+    AppendReplayByte(CurrentTest->replayLog, unsigned(live));
+}
+
+void DryOrSoakOutfield(int weatherClass) {
+    int outfield = Current.outfield;
+    if (weatherClass < kBadLight) {
+        outfield -= 5 - weatherClass;
+    } else if (weatherClass == kRain) {
+        outfield += 10;
+    }
+    Current.outfield = std::uint16_t(std::clamp(outfield, 0, 499));
+}
+
+// One class worse from very overcast: bad light or rain, rain less likely before tea.
+int WorsenVeryOvercast(int weather) {
+    if (!WeatherMayStopPlay()) {
+        return weather;
+    }
+    const int odds = Current.timeOfDay > SessionTimes.tea ? 5 : 10;
+    return Draw(odds) == 0 ? weather + 5 : weather + 10;
+}
+
+int ChangedWeather(const GroundWeather& ground, int weather) {
+    const int weatherClass = weather / 5;
+    if (Draw(15) > ground.changeability) {
+        return weather;
+    }
+    const int* w = ground.weights;
+    int lower = 0;
+    int same = 0;
+    int higher = 0;
+    if (weatherClass == 0) {
+        same = w[0];
+        higher = w[1];
+    } else if (weatherClass == kVeryOvercast) {
+        lower = w[5];
+        same = w[6];
+        higher = w[8];
+    } else if (weatherClass == kBadLight) {
+        lower = w[6];
+        same = w[7];
+    } else {
+        lower = w[weatherClass - 1];
+        same = w[weatherClass];
+        higher = w[weatherClass + 1];
+    }
+    const int r = Draw(lower + same + higher);
+    if (r < lower) {
+        return weather - 5;
+    }
+    if (r < lower + same) {
+        return weather;
+    }
+    return weatherClass == kVeryOvercast ? WorsenVeryOvercast(weather) : weather + 5;
+}
+
+} // namespace
+
+void DrawDailyWeather() {
+    if (IsReplay()) {
+        RecordOrReadWeather(Current.weather);
+        return;
+    }
+    const GroundWeather ground = ReadGroundWeather();
+    const int* w = ground.weights;
+    const bool mayStop = WeatherMayStopPlay();
+    // The walk's weights for the classes 0 to 6; the rest of the total gives class 7.
+    const int walk[7] = {w[0], w[1], w[2], w[3], w[5], w[6], w[7]};
+    int total = w[0] + w[1] + w[2] + w[3] + w[5] + w[6];
+    if (mayStop) {
+        total += w[7] + w[8];
+    }
+    const int grade = Draw(5);
+    int r = Draw(total);
+    int weatherClass = 0;
+    while (weatherClass < kBadLight && r >= walk[weatherClass]) {
+        if (weatherClass == 5 && !mayStop) {
+            break;
+        }
+        r -= walk[weatherClass];
+        ++weatherClass;
+    }
+    RecordOrReadWeather(grade + 5 * weatherClass);
+}
+
+void UpdateWeatherAndOutfield() {
+    const GroundWeather ground = ReadGroundWeather();
+    const int weather = std::min<int>(Current.weather, kHighestWeather);
+    const int weatherClass = weather / 5;
+    DryOrSoakOutfield(weatherClass);
+    if (IsReplay()) {
+        RecordOrReadWeather(weather);
+        return;
+    }
+    const int lightLimit = CarryClock(ground.sunset - weather + 15);
+    if (Current.timeOfDay > lightLimit) {
+        RecordOrReadWeather(weather % 5 + kBadLightWeather);
+        return;
+    }
+    if (weatherClass == kRain) {
+        const bool stops = Draw(25) > ground.showerLength + 12;
+        RecordOrReadWeather(stops ? weather - 5 : weather);
+        return;
+    }
+    RecordOrReadWeather(ChangedWeather(ground, weather));
+}

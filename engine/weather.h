@@ -1,0 +1,14 @@
+// The weather of the Test in play: the day's weather drawn from the ground, and its change
+// after every over with the outfield's.
+#pragma once
+
+// Weather values: class = value / 5, from very hot and sunny (0) to rain (8).
+inline constexpr int kBadLightWeather = 35;
+inline constexpr int kHighestWeather = 44;
+
+// Draws and records the weather of a new day; a replay reads it back.
+void DrawDailyWeather();
+
+// Dries or soaks the outfield, then changes the weather by one step and records it; a replay
+// reads the weather back.
+void UpdateWeatherAndOutfield();

@@ -1,0 +1,17 @@
+// A Test in play for the engine's tests: two squads, a ground, the first day and the first innings
+// with side 0 batting and side 1 fielding.
+#pragma once
+
+#include "data/player_record.h"
+
+inline constexpr int kBattingSide = 0;
+inline constexpr int kFieldingSide = 1;
+
+// Builds the tables, the series and the state of play; each squad has its players in slots
+// 0 to players - 1 and its XI in squad slot order.
+void SetUpMatch(int players = 11);
+
+PlayerStructure& SquadPlayer(int side, int slot);
+
+// The player at an XI position of the fielding side.
+PlayerStructure& Fielder(int position);
