@@ -71,7 +71,6 @@ template <std::size_t N> std::string_view FieldText(const char (&field)[N]) {
     return text.empty() ? std::string_view(" ") : text;
 }
 
-
 bool WritesPlayer(int index) {
     return IsMarked(PlayerExportMarks, index) && !IsUnusedPlayer(PlayerTable[index]);
 }

@@ -84,11 +84,11 @@ void FreeSquadSlot(int slot) {
 std::string TableSnapshot() {
     std::string bytes(reinterpret_cast<const char*>(&TableCounts), sizeof TableCounts);
     bytes.append(reinterpret_cast<const char*>(PlayerTable),
-                 std::size_t(TableCounts.players + kSparePlayerSlots) * sizeof(PlayerStructure));
+                 std::size_t(TableCounts.players) * sizeof(PlayerStructure));
     bytes.append(reinterpret_cast<const char*>(SquadTable),
-                 std::size_t(TableCounts.squads + kSpareSquadSlots) * sizeof(SquadStructure));
+                 std::size_t(TableCounts.squads) * sizeof(SquadStructure));
     bytes.append(reinterpret_cast<const char*>(GroundTable),
-                 std::size_t(TableCounts.grounds + kSpareGroundSlots) * sizeof(GroundStructure));
+                 std::size_t(TableCounts.grounds) * sizeof(GroundStructure));
     return bytes;
 }
 

@@ -24,7 +24,7 @@ void FreePlayerSlot(int slot);
 void FreeGroundSlot(int slot);
 void FreeSquadSlot(int slot);
 
-// Every byte of the player, squad and ground tables (spare slots included) and the counts.
+// The counts and every byte of the counted players, squads and grounds.
 std::string TableSnapshot();
 
 // Runs both passes of an import of the text in the mode given; 1 when imported.
