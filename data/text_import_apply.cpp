@@ -10,9 +10,11 @@
 
 namespace {
 
-// The slot of a file id, or none when it lies outside a table of count records.
+// The slot the first pass gave a file id, or none when it gave none inside a table of count
+// records.
 std::uint16_t SlotOf(const ImportTableMap& map, int id, int count) {
-    const std::uint16_t slot = map.slots[std::size_t(id)];
+    const std::uint16_t slot =
+        std::size_t(id) < map.slots.size() ? map.slots[std::size_t(id)] : kNone16;
     return slot < count ? slot : kNone16;
 }
 
