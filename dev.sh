@@ -25,7 +25,15 @@ run)
     install_missing_packages
     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
     cmake --build build/release -j "$jobs"
-    exec build/release/zovurid
+    # The game starts in the per-user data folder, where its Open dialog offers the starter
+    # database; a file of that name already there is the user's and is never replaced.
+    program="$PWD/build/release/zovurid"
+    data_folder="${XDG_DATA_HOME:-$HOME/.local/share}/zovurid"
+    mkdir -p "$data_folder"
+    starter="Quillmont Test Database.db"
+    [ -e "$data_folder/$starter" ] || cp "build/release/$starter" "$data_folder/$starter"
+    cd "$data_folder"
+    exec "$program"
     ;;
 test)
     install_missing_packages

@@ -3,7 +3,23 @@
 
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The permissions the new file gets: those of the file it replaces, else the usual ones.
+mode_t PermissionsFor(const std::filesystem::path& target) {
+    struct stat existing;
+    if (stat(target.c_str(), &existing) == 0) {
+        return existing.st_mode & 07777;
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
 
 AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {}
 
@@ -17,6 +33,7 @@ bool AtomicFile::create() {
     if (descriptor < 0) {
         return false;
     }
+    fchmod(descriptor, PermissionsFor(target_));
     file_ = fdopen(descriptor, "wb");
     if (file_ == nullptr) {
         close(descriptor);
