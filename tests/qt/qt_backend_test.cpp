@@ -1,0 +1,145 @@
+// The Qt back end: dialogs from templates, painting outside a paint event, message boxes and
+// the queue held while a dialog is open.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/dialogs.h"
+#include "platform/drawing.h"
+#include "platform/message_box.h"
+#include "platform/message_queue.h"
+#include "platform/windows.h"
+#include "tests/qt/qt_fixture.h"
+
+namespace {
+
+using platform::Message;
+using platform::WindowId;
+
+constexpr std::uint32_t kStep = platform::kFirstProgramMessage + 1;
+
+class QtPlatform : public QtBackendTest {
+  protected:
+    void SetUp() override {
+        QtBackendTest::SetUp();
+        main = platform::CreateMainWindow(
+            {"Quillmont",
+             {0, 0, 640, 480},
+             {0, 128, 0},
+             "Zovurid",
+             [this](WindowId, const Message& message) { received.push_back(message.number); }});
+        platform::ShowWindow(main, true);
+    }
+    WindowId main = platform::kNoWindow;
+    std::vector<std::uint32_t> received;
+};
+
+TEST_F(QtPlatform, ADialogShowsItsTemplatesControlsAndClicksReachItsProcedure) {
+    QString caption, ok, mail, home;
+    WhenModal([&](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        ok = ControlOf<QPushButton>(dialog, 150)->text();
+        mail = ControlOf<QPushButton>(dialog, 154)->text();
+        home = ControlOf<QPushButton>(dialog, 156)->text();
+        ControlOf<QPushButton>(dialog, 154)->click();
+        ControlOf<QPushButton>(dialog, 150)->click();
+    });
+    std::vector<std::uint32_t> commands;
+    const int result = platform::RunDialog("AboutBox", [&](WindowId box, const Message& message) {
+        if (message.number == platform::kCommandMessage) {
+            commands.push_back(message.wParam);
+            if (message.wParam == 150) {
+                platform::EndDialog(box, 3);
+            }
+        }
+    });
+    EXPECT_EQ(result, 3);
+    EXPECT_EQ(commands, (std::vector<std::uint32_t>{154, 150}));
+    EXPECT_EQ(caption, "About Quillmont");
+    EXPECT_EQ(ok, "OK");
+    EXPECT_EQ(mail, "Send an e-mail message");
+    EXPECT_EQ(home, "Goto Quillmont Homepage");
+}
+
+TEST_F(QtPlatform, TheDialogClosesOnlyWhenItsProcedureEndsIt) {
+    int closeRequests = 0;
+    WhenModal([](QWidget* dialog) {
+        dialog->close();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    const int result = platform::RunDialog("AboutBox", [&](WindowId box, const Message& message) {
+        if (message.number == platform::kCloseMessage && ++closeRequests == 2) {
+            platform::EndDialog(box, -1);
+        }
+    });
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(closeRequests, 2);
+}
+
+TEST_F(QtPlatform, APainterDrawingOutsideAPaintEventShowsInTheWindow) {
+    const WindowId child =
+        platform::CreateChildWindow(main, {10, 10, 210, 110}, {128, 128, 128}, true, nullptr);
+    platform::ShowWindow(child, true);
+    platform::DrawingContext dc(child);
+    dc.fillRect({20, 30, 60, 50}, {255, 0, 0});
+    dc.setTextColour({255, 255, 0});
+    dc.setOpaqueText(false);
+    dc.textOut(100, 10, "Rain");
+
+    const QImage face = backend->faceOf(child);
+    EXPECT_EQ(face.size(), QSize(198, 98));
+    EXPECT_EQ(face.pixelColor(40, 40), QColor(255, 0, 0));
+    EXPECT_EQ(face.pixelColor(5, 5), QColor(128, 128, 128));
+    bool yellow = false;
+    for (int y = 10; y < 30; ++y) {
+        for (int x = 100; x < 160; ++x) {
+            yellow = yellow || face.pixelColor(x, y) == QColor(255, 255, 0);
+        }
+    }
+    EXPECT_TRUE(yellow);
+    // The widget shows its face inside its one-pixel border.
+    const QImage shown = backend->widgetOf(child)->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(41, 41), QColor(255, 0, 0));
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 0));
+}
+
+TEST_F(QtPlatform, AMessageBoxAnswersWithTheButtonPressed) {
+    QString text;
+    WhenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(platform::ShowMessageBox("Are you sure you want to Exit?", "Exit Quillmont",
+                                       platform::MessageButtons::YesNo,
+                                       platform::MessageIcon::Question),
+              platform::MessageResult::No);
+    EXPECT_EQ(text, "Are you sure you want to Exit?");
+    WhenModal([](QWidget* modal) {
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(platform::ShowMessageBox("Done", "Quillmont"), platform::MessageResult::Ok);
+}
+
+TEST_F(QtPlatform, MessagesToTheMainWindowWaitWhileADialogIsOpen) {
+    std::size_t whileOpen = 99;
+    WhenModal([&](QWidget* dialog) {
+        ProcessEventsUntil([] { return false; });
+        whileOpen = received.size();
+        ControlOf<QPushButton>(dialog, 150)->click();
+    });
+    platform::RunDialog("AboutBox", [&](WindowId box, const Message& message) {
+        if (message.number == platform::kInitDialogMessage) {
+            platform::PostWindowMessage(main, {kStep, 0, 0});
+        }
+        if (message.number == platform::kCommandMessage) {
+            platform::EndDialog(box, 0);
+        }
+    });
+    EXPECT_EQ(whileOpen, 0u);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !received.empty(); }));
+    EXPECT_EQ(received, std::vector<std::uint32_t>{kStep});
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+// Tests on the Qt back end under Qt's offscreen platform: one application for the program, a
+// fresh back end for each test, and helpers that act on the modal window of the moment.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/qt/qt_backend.h"
+
+class QtBackendTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<platform::QtBackend> backend;
+};
+
+// Calls the action with the first modal window that opens from now on, from inside its loop.
+void WhenModal(std::function<void(QWidget* modal)> action);
+// Runs the event loop until the condition holds or a second has passed; whether it held.
+bool ProcessEventsUntil(const std::function<bool()>& condition);
+// The control of a dialog's widget by its id.
+template <typename Widget> Widget* ControlOf(QWidget* dialog, int id) {
+    return dialog->findChild<Widget*>(QStringLiteral("control-%1").arg(id));
+}
