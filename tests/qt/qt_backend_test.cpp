@@ -1,8 +1,13 @@
 // The Qt back end: dialogs from templates, painting outside a paint event, message boxes and
 // the queue held while a dialog is open.
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+
+#include "platform/controls.h"
 
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
@@ -74,6 +79,64 @@ TEST_F(QtPlatform, TheDialogClosesOnlyWhenItsProcedureEndsIt) {
     });
     EXPECT_EQ(result, -1);
     EXPECT_EQ(closeRequests, 2);
+}
+
+// Check boxes and scroll bars show what the procedure sets, never a change of their own; typed
+// numbers reach the procedure.
+TEST_F(QtPlatform, ControlsShowWhatTheProcedureSetsAndReportWhatIsTyped) {
+    bool ignoredClickLeftUnchecked = false;
+    bool boxShowsCheck = false;
+    int barAfterIgnoredPage = -1;
+    int barAfterPage = -1;
+    platform::NumberEntry typed;
+    bool toggle = false;
+    WhenModal([&](QWidget* dialog) {
+        auto* box = ControlOf<QCheckBox>(dialog, 103);
+        auto* bar = ControlOf<QScrollBar>(dialog, 100);
+        box->click();
+        ProcessEventsUntil([] { return false; });
+        ignoredClickLeftUnchecked = !box->isChecked();
+        toggle = true;
+        box->click();
+        ProcessEventsUntil([&] { return box->isChecked(); });
+        boxShowsCheck = box->isChecked();
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        ProcessEventsUntil([] { return false; });
+        barAfterIgnoredPage = bar->value();
+        ControlOf<QLineEdit>(dialog, 200)->insert(QStringLiteral("17"));
+        ControlOf<QPushButton>(dialog, 150)->click();
+    });
+    platform::RunDialog("AboutBox", [&](WindowId box, const Message& message) {
+        switch (message.number) {
+        case platform::kInitDialogMessage:
+            platform::CreateControl(
+                box, {platform::ControlKind::CheckBox, 103, "Plain", {8, 8, 100, 24}});
+            platform::CreateControl(
+                box, {platform::ControlKind::HorizontalScrollBar, 100, "", {8, 30, 150, 46}});
+            platform::CreateControl(box,
+                                    {platform::ControlKind::NumberEdit, 200, "", {8, 50, 80, 74}});
+            platform::SetScrollRange(box, 100, 0, 10);
+            platform::SetScrollPosition(box, 100, 4);
+            break;
+        case platform::kCommandMessage:
+            if (message.wParam == 103 && toggle) {
+                platform::CheckControl(box, 103, true);
+            } else if (message.wParam == 150) {
+                typed = platform::ReadUnsignedNumber(box, 200);
+                barAfterPage = platform::ScrollPosition(box, 100);
+                platform::EndDialog(box, 0);
+            }
+            break;
+        default:
+            break;
+        }
+    });
+    EXPECT_TRUE(ignoredClickLeftUnchecked);
+    EXPECT_TRUE(boxShowsCheck);
+    EXPECT_EQ(barAfterIgnoredPage, 4);
+    EXPECT_EQ(barAfterPage, 4);
+    EXPECT_EQ(typed.status, platform::NumberEntry::Status::Number);
+    EXPECT_EQ(typed.value, 17u);
 }
 
 TEST_F(QtPlatform, APainterDrawingOutsideAPaintEventShowsInTheWindow) {
