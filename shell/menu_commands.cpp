@@ -1,35 +1,71 @@
 // The commands of the main window's menu and keys, and the menu the program offers.
 #include "shell/menu_commands.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/menu.h"
+#include "resources/main_menu.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 
 namespace {
 
-constexpr int kExitCommand = 1003;
-constexpr int kAboutCommand = 1703;
+struct MenuCommand {
+    int id;
+    void (*run)();
+};
+
+// The commands the program carries out; the menu offers these alone.
+constexpr std::array kCommands = {
+    MenuCommand{1003, ConfirmExit},
+    MenuCommand{1703, RunAboutBox},
+};
+
+const MenuCommand* FindCommand(int id) {
+    const auto it = std::find_if(kCommands.begin(), kCommands.end(),
+                                 [id](const MenuCommand& command) { return command.id == id; });
+    return it == kCommands.end() ? nullptr : &*it;
+}
+
+// The nodes whose commands exist, without empty submenus or separators at an end or doubled.
+std::vector<platform::MenuNode> Offered(const std::vector<platform::MenuNode>& nodes) {
+    std::vector<platform::MenuNode> kept;
+    for (const platform::MenuNode& node : nodes) {
+        if (node.separator) {
+            if (!kept.empty() && !kept.back().separator) {
+                kept.push_back(node);
+            }
+        } else if (!node.children.empty()) {
+            platform::MenuNode submenu = node;
+            submenu.children = Offered(node.children);
+            if (!submenu.children.empty()) {
+                kept.push_back(std::move(submenu));
+            }
+        } else if (FindCommand(node.id) != nullptr) {
+            kept.push_back(node);
+        }
+    }
+    if (!kept.empty() && kept.back().separator) {
+        kept.pop_back();
+    }
+    return kept;
+}
 
 } // namespace
 
 void DispatchMenuCommand(int command, std::int32_t) {
-    switch (command) {
-    case kExitCommand:
-        ConfirmExit();
-        break;
-    case kAboutCommand:
-        RunAboutBox();
-        break;
-    default:
-        break;
+    if (const MenuCommand* found = FindCommand(command)) {
+        found->run();
     }
 }
 
 void InstallMainMenu() {
-    std::vector<platform::MenuNode> menus(2);
-    menus[0].text = "&File";
-    menus[0].children.push_back({"E&xit Zovurid...", kExitCommand, "Alt+F4", false, false, {}});
-    menus[1].text = "&Help";
-    menus[1].children.push_back({"&About", kAboutCommand, "Alt+F1", false, false, {}});
-    platform::SetMainMenu(std::move(menus), {{"Alt+F4", kExitCommand}, {"Alt+F1", kAboutCommand}});
+    std::vector<platform::Accelerator> keys;
+    for (const platform::Accelerator& key : resources::MainAcceleratorsResource()) {
+        if (FindCommand(key.command) != nullptr) {
+            keys.push_back(key);
+        }
+    }
+    platform::SetMainMenu(Offered(resources::MainMenuResource()), std::move(keys));
 }

@@ -1,0 +1,64 @@
+// The menu the program offers: the items of the menu resource whose commands it carries out.
+#include <gtest/gtest.h>
+
+#include "platform/menu.h"
+#include "resources/main_menu.h"
+#include "shell/menu_commands.h"
+#include "tests/support/headless.h"
+
+namespace {
+
+using platform::MenuItemState;
+using platform::MenuNode;
+
+void CollectIds(const std::vector<MenuNode>& nodes, std::vector<int>& ids) {
+    for (const MenuNode& node : nodes) {
+        if (!node.separator && node.children.empty()) {
+            ids.push_back(node.id);
+        }
+        CollectIds(node.children, ids);
+    }
+}
+
+TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
+    InstallMainMenu();
+    const std::vector<MenuNode>& menus = platform::MainMenu();
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_EQ(menus[0].text, "&File");
+    ASSERT_EQ(menus[0].children.size(), 1u);
+    EXPECT_EQ(menus[0].children[0].text, "E&xit Zovurid...");
+    EXPECT_EQ(menus[0].children[0].hint, "Alt+F4");
+    EXPECT_EQ(menus[1].text, "&Help");
+    ASSERT_EQ(menus[1].children.size(), 1u);
+    EXPECT_EQ(menus[1].children[0].id, 1703);
+    EXPECT_EQ(platform::MenuItemStateOf(1201), MenuItemState::Missing);
+    std::vector<int> keys;
+    for (const platform::Accelerator& key : platform::MainAccelerators()) {
+        keys.push_back(key.command);
+    }
+    EXPECT_EQ(keys, (std::vector<int>{1703, 1003}));
+}
+
+TEST(MenuCommands, TheResourceHoldsEachIdOnceWithItsStartState) {
+    std::vector<int> ids;
+    CollectIds(resources::MainMenuResource(), ids);
+    EXPECT_EQ(ids.size(), 90u);
+    std::vector<int> sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    platform::SetMainMenu(resources::MainMenuResource(), {});
+    const struct {
+        int id;
+        MenuItemState state;
+    } kStarts[] = {{1001, MenuItemState::Greyed},  {1004, MenuItemState::Enabled},
+                   {1308, MenuItemState::Greyed},  {1800, MenuItemState::Enabled},
+                   {1810, MenuItemState::Greyed},  {1806, MenuItemState::Enabled},
+                   {1654, MenuItemState::Greyed},  {1607, MenuItemState::Enabled},
+                   {2001, MenuItemState::Greyed},  {2104, MenuItemState::Enabled},
+                   {1606, MenuItemState::Missing}, {1702, MenuItemState::Missing}};
+    for (const auto& start : kStarts) {
+        EXPECT_EQ(platform::MenuItemStateOf(start.id), start.state) << start.id;
+    }
+}
+
+} // namespace
