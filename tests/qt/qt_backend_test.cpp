@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include "platform/controls.h"
 
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
+#include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
@@ -27,16 +31,21 @@ class QtPlatform : public QtBackendTest {
   protected:
     void SetUp() override {
         QtBackendTest::SetUp();
-        main = platform::CreateMainWindow(
-            {"Quillmont",
-             {0, 0, 640, 480},
-             {0, 128, 0},
-             "Zovurid",
-             [this](WindowId, const Message& message) { received.push_back(message.number); }});
+        main = platform::CreateMainWindow({"Quillmont",
+                                           {0, 0, 640, 480},
+                                           {0, 128, 0},
+                                           "Zovurid",
+                                           [this](WindowId, const Message& message) {
+                                               received.push_back(message.number);
+                                               if (message.number == platform::kCommandMessage) {
+                                                   commands.push_back(message.wParam);
+                                               }
+                                           }});
         platform::ShowWindow(main, true);
     }
     WindowId main = platform::kNoWindow;
     std::vector<std::uint32_t> received;
+    std::vector<std::uint32_t> commands;
 };
 
 TEST_F(QtPlatform, ADialogShowsItsTemplatesControlsAndClicksReachItsProcedure) {
@@ -164,6 +173,33 @@ TEST_F(QtPlatform, APainterDrawingOutsideAPaintEventShowsInTheWindow) {
     const QImage shown = backend->widgetOf(child)->grab().toImage();
     EXPECT_EQ(shown.pixelColor(41, 41), QColor(255, 0, 0));
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 0));
+}
+
+// The menu bar mirrors the model's items and states; items and keys post their commands.
+TEST_F(QtPlatform, TheMenuBarMirrorsTheMenuModel) {
+    std::vector<platform::MenuNode> menus(1);
+    menus[0].text = "&Series";
+    menus[0].children.push_back({"&Start New Series...", 1201, "Ctrl+N", false, false, {}});
+    menus[0].children.push_back({"&Results", 1205, "", false, true, {}});
+    platform::SetMainMenu(std::move(menus), {{"Ctrl+N", 1201}});
+    auto* frame = static_cast<QMainWindow*>(backend->widgetOf(main));
+    auto actionsOf = [&] { return frame->menuBar()->actions().at(0)->menu()->actions(); };
+    ASSERT_EQ(frame->menuBar()->actions().size(), 1);
+    EXPECT_EQ(frame->menuBar()->actions().at(0)->text(), "&Series");
+    ASSERT_EQ(actionsOf().size(), 2);
+    EXPECT_EQ(actionsOf().at(0)->text(), "&Start New Series...\tCtrl+N");
+    EXPECT_TRUE(actionsOf().at(0)->isEnabled());
+    EXPECT_FALSE(actionsOf().at(1)->isEnabled());
+    platform::EnableMenuItem(1205, true);
+    EXPECT_TRUE(actionsOf().at(1)->isEnabled());
+
+    actionsOf().at(1)->trigger();
+    const QList<QShortcut*> keys = frame->findChildren<QShortcut*>();
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_EQ(keys.at(0)->key(), QKeySequence(QStringLiteral("Ctrl+N")));
+    emit keys.at(0)->activated();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return commands.size() >= 2; }));
+    EXPECT_EQ(commands, (std::vector<std::uint32_t>{1205, 1201}));
 }
 
 TEST_F(QtPlatform, AMessageBoxAnswersWithTheButtonPressed) {
