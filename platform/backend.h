@@ -6,6 +6,7 @@
 
 #include "platform/desktop.h"
 #include "platform/drawing.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/windows.h"
 
@@ -41,6 +42,7 @@ class Backend {
 
     virtual void setCursorShape(CursorShape shape) = 0;
     virtual bool openAddress(const std::string& address) = 0;
+    virtual FileDialogResult chooseFile(const FileDialogRequest& request) = 0;
     virtual Size screenSize() = 0;
 };
 

@@ -159,6 +159,16 @@ Size HeadlessBackend::screenSize() {
     return screen;
 }
 
+FileDialogResult HeadlessBackend::chooseFile(const FileDialogRequest& request) {
+    shownFileDialogs.push_back(request);
+    if (fileAnswers.empty()) {
+        return {};
+    }
+    const FileDialogResult answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
 void HeadlessBackend::reset() {
     ResetPlatformState();
     *this = HeadlessBackend();

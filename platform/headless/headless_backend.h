@@ -59,6 +59,7 @@ class HeadlessBackend : public Backend {
     void menuChanged() override;
     void setCursorShape(CursorShape shape) override;
     bool openAddress(const std::string& address) override;
+    FileDialogResult chooseFile(const FileDialogRequest& request) override;
     Size screenSize() override;
 
     // Handles deliverable messages until none is left (or the loop was ended); the number
@@ -85,6 +86,10 @@ class HeadlessBackend : public Backend {
     std::vector<std::string> openedAddresses;
     std::vector<CursorShape> cursorShapes;
     bool openAddressSucceeds = true;
+    // Every file dialog shown, and the answers for the coming ones; an unscripted one is
+    // cancelled.
+    std::vector<FileDialogRequest> shownFileDialogs;
+    std::deque<FileDialogResult> fileAnswers;
     WindowId focusedControl = kNoWindow;
     Size screen{1024, 768};
 

@@ -12,6 +12,7 @@
 #include "platform/message_queue.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/menu_bar.h"
+#include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_painting.h"
 #include "platform/qt/text_codec.h"
 #include "platform/qt/window_widgets.h"
@@ -255,6 +256,10 @@ void QtBackend::setCursorShape(CursorShape shape) {
 
 bool QtBackend::openAddress(const std::string& address) {
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+FileDialogResult QtBackend::chooseFile(const FileDialogRequest& request) {
+    return RunQtFileDialog(mainWidget(), request);
 }
 
 Size QtBackend::screenSize() {

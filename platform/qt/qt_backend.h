@@ -36,6 +36,7 @@ class QtBackend : public QObject, public Backend {
     void menuChanged() override;
     void setCursorShape(CursorShape shape) override;
     bool openAddress(const std::string& address) override;
+    FileDialogResult chooseFile(const FileDialogRequest& request) override;
     Size screenSize() override;
 
     // The widget that shows a window, dialog or control; null when there is none.
