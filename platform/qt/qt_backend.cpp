@@ -96,7 +96,12 @@ void QtBackend::applyGeometry(const WindowRecord& window, QWidget& widget) {
         frame.canvas->face.resize(rect.size(), window.background);
         frame.move(rect.topLeft());
         frame.setWindowTitle(FromWindows1252(window.text));
-        frame.setVisible(window.visible);
+        if (window.visible && !frame.isVisible()) {
+            frame.show();
+            frame.activateWindow();
+        } else if (!window.visible) {
+            frame.hide();
+        }
         break;
     }
     case WindowKind::Child: {
