@@ -114,7 +114,7 @@ bool IsProcedureRunning(WindowId window);
 // Has the window draw its face now: its procedure gets a paint message before this returns.
 void RepaintWindow(WindowId window);
 
-// For the back ends: the user changed a control's text or state on the screen.
+// For the back ends: the user typed into a control; its text is now this.
 void NoteControlText(WindowId control, std::string_view text);
 
 // For the back ends and the tests: every window and the queue forgotten, as at start-up.
