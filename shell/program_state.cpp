@@ -6,9 +6,11 @@
 #include "engine/state.h"
 #include "reports/state.h"
 #include "shell/main_window.h"
+#include "shell/state.h"
 
 void ResetProgramState() {
     ResetMainWindowState();
+    ResetShellState();
     ResetReportsState();
     ResetCompetitionState();
     ResetEngineState();
