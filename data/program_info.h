@@ -1,7 +1,5 @@
-// The program's name, version and addresses as its pages, boxes and files show them.
+// The program's contact addresses, shown on its pages and opened from its About box.
 #pragma once
 
-inline constexpr const char* kProductName = "Quillmont";
-inline constexpr const char* kProductVersion = "v2.01";
-inline constexpr const char* kHomePageAddress = "https://zovurid.example.org/";
-inline constexpr const char* kContactMailAddress = "mailto:zovurid@example.org";
+inline constexpr const char* kContactMailAddress = "mailto:contact@quillmont.example.org";
+inline constexpr const char* kHomePageAddress = "https://quillmont.example.org/";

@@ -2,6 +2,7 @@
 #include "platform/qt/qt_painting.h"
 
 #include <algorithm>
+#include <map>
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -49,6 +50,21 @@ void PaintIcon(QPainter& painter, int x, int y, const IconImage& icon) {
     painter.restore();
 }
 
+// A font's pixel height is its cell height, ascent and descent together, as the game's layouts
+// expect; Qt sizes fonts by their em. The ratio of the two is measured once per family.
+int EmForCellHeight(const QFont& family, int cellHeight) {
+    static std::map<QString, double> emPerCell;
+    auto found = emPerCell.find(family.family());
+    if (found == emPerCell.end()) {
+        QFont probe = family;
+        probe.setPixelSize(1000);
+        const QFontMetrics metrics(probe);
+        const int cell = metrics.ascent() + metrics.descent();
+        found = emPerCell.emplace(family.family(), cell > 0 ? 1000.0 / cell : 1.0).first;
+    }
+    return std::max(1, int(cellHeight * found->second + 0.5));
+}
+
 } // namespace
 
 QFont QtFont(const Font& font) {
@@ -68,7 +84,7 @@ QFont QtFont(const Font& font) {
         qt.setStyleHint(QFont::SansSerif);
         break;
     }
-    qt.setPixelSize(font.pixelHeight > 0 ? font.pixelHeight : 16);
+    qt.setPixelSize(EmForCellHeight(qt, font.pixelHeight > 0 ? font.pixelHeight : 16));
     qt.setWeight(QFont::Weight(std::clamp(font.weight, 100, 900)));
     qt.setItalic(font.italic);
     return qt;

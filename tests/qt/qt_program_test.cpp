@@ -1,6 +1,7 @@
 // The program on the Qt back end: its window opens after the About box and closes through the
 // exit question; a second copy started while one runs is refused.
 #include <QApplication>
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +27,7 @@ class QtProgram : public QtBackendTest {
                  ("zovurid-qt-program-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     }
     void TearDown() override {
         std::filesystem::remove_all(folder);
@@ -49,21 +51,31 @@ TEST_F(QtProgram, OpensAfterTheAboutBoxAndClosesThroughTheExitQuestion) {
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal); box != nullptr && box->isVisible()) {
+        if (auto* files = qobject_cast<QFileDialog*>(modal);
+            files != nullptr && files->isVisible()) {
+            seen.push_back("files: " + files->selectedFiles().value(0).toStdString());
+            files->selectFile(QString::fromStdString(ZOVURID_STARTER_DATABASE));
+            QMetaObject::invokeMethod(files, "accept");
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal);
+                   box != nullptr && box->isVisible()) {
             seen.push_back("box: " + box->text().toStdString());
             box->button(QMessageBox::Yes)->click();
         } else if (modal != nullptr && modal->isVisible()) {
             seen.push_back("dialog: " + modal->windowTitle().toStdString());
             ControlOf<QPushButton>(modal, 150)->click();
-        } else if (QMainWindow* main = ShownMainWindow(); main != nullptr && seen.size() == 1) {
+        } else if (QMainWindow* main = ShownMainWindow(); main != nullptr && seen.size() == 2) {
             seen.push_back("window: " + main->windowTitle().toStdString());
             main->close();
         }
     });
     driver.start(20);
     EXPECT_EQ(RunZovurid(), 0);
-    EXPECT_EQ(seen, (std::vector<std::string>{"dialog: About Quillmont", "window: Quillmont",
-                                              "box: Are you sure you want to Exit?"}));
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], "dialog: About Quillmont");
+    EXPECT_EQ(seen[1].rfind("files: ", 0), 0u);
+    EXPECT_EQ(seen[1].substr(seen[1].size() - 26), "Quillmont Test Database.db");
+    EXPECT_EQ(seen[2], "window: Quillmont");
+    EXPECT_EQ(seen[3], "box: Are you sure you want to Exit?");
 }
 
 TEST_F(QtProgram, ASecondCopyWhileOneRunsIsRefused) {

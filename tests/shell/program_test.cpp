@@ -26,9 +26,11 @@ class Program : public ::testing::Test {
                  ("zovurid-program-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     }
     void TearDown() override {
         platform::ReleaseSingleInstanceLock();
+        unsetenv("XDG_CONFIG_HOME");
         std::filesystem::remove_all(folder);
     }
     std::filesystem::path folder;
@@ -36,6 +38,7 @@ class Program : public ::testing::Test {
 
 TEST_F(Program, ShowsTheAboutBoxThenTheWindowAndClosesThroughTheExitQuestion) {
     Headless().dialogScripts.push_back({"AboutBox", {platform::DialogAction::click(150)}});
+    Headless().fileAnswers.push_back({ZOVURID_STARTER_DATABASE, 1});
     Headless().boxAnswers = {MessageResult::No, MessageResult::Yes};
     std::vector<std::string> seen;
     Headless().onIdle = [&] {
@@ -50,6 +53,28 @@ TEST_F(Program, ShowsTheAboutBoxThenTheWindowAndClosesThroughTheExitQuestion) {
     ASSERT_EQ(Headless().shownBoxes.size(), 2u);
     EXPECT_EQ(Headless().shownBoxes[1].text, "Are you sure you want to Exit?");
     EXPECT_TRUE(Headless().scriptFaults.empty());
+    EXPECT_EQ(Headless().shownFileDialogs.size(), 1u);
+    bool prompted = false;
+    for (const auto& [window, call] : Headless().drawCalls) {
+        prompted = prompted || call.text == "Press Ctrl+N to start a new Series.";
+    }
+    EXPECT_TRUE(prompted);
+}
+
+TEST_F(Program, CancellingTheDatabaseChoiceEndsTheProgramCleanly) {
+    Headless().dialogScripts.push_back({"AboutBox", {platform::DialogAction::click(150)}});
+    EXPECT_EQ(RunZovurid(), 0);
+    EXPECT_EQ(Headless().shownFileDialogs.size(), 1u);
+    EXPECT_TRUE(Headless().shownBoxes.empty());
+    EXPECT_EQ(platform::MainWindow(), platform::kNoWindow);
+}
+
+TEST_F(Program, ADatabaseThatCannotBeLoadedEndsTheProgram) {
+    Headless().dialogScripts.push_back({"AboutBox", {platform::DialogAction::click(150)}});
+    Headless().fileAnswers.push_back({folder / "missing.db", 1});
+    EXPECT_EQ(RunZovurid(), -1);
+    ASSERT_EQ(Headless().shownBoxes.size(), 1u);
+    EXPECT_EQ(Headless().shownBoxes[0].text, "Database not found.");
 }
 
 TEST_F(Program, ASecondCopyIsRefused) {
