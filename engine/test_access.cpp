@@ -30,10 +30,6 @@ int FieldingSide() {
     return CurrentInnings->fieldingSide;
 }
 
-bool IsComputerCaptain(int side) {
-    return (CurrentSeries.sideControl[side] & kComputerCaptain) != 0;
-}
-
 bool IsPlayByMailLeague() {
     return CurrentLeague.kind == kPlayByMailLeague;
 }

@@ -20,7 +20,4 @@ const PlayerStructure& XIPlayer(int side, int position);
 int BattingSide();
 int FieldingSide();
 
-// The side's captain is the computer.
-bool IsComputerCaptain(int side);
-
 bool IsPlayByMailLeague();

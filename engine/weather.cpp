@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr int kOvercast = 5;
 constexpr int kVeryOvercast = 6;
 constexpr int kBadLight = 7;
 constexpr int kRain = 8;
@@ -45,13 +46,13 @@ bool WeatherMayStopPlay() {
     return CurrentSeries.weatherInterrupts != 0;
 }
 
-void RecordOrReadWeather(int live) {
-    if (IsReplay()) {
-        Current.weather = std::uint16_t(ReadCheckedReplayByte(kHighestWeather, Current.weather));
-        return;
-    }
-    Current.weather = std::uint16_t(live);
-    AppendReplayByte(CurrentTest->replayLog, unsigned(live));
+void RecordWeather(int weather) {
+    Current.weather = std::uint16_t(weather);
+    AppendReplayByte(CurrentTest->replayLog, unsigned(weather));
+}
+
+void ReadRecordedWeather() {
+    Current.weather = std::uint16_t(ReadCheckedReplayByte(kHighestWeather, Current.weather));
 }
 
 void DryOrSoakOutfield(int weatherClass) {
@@ -111,7 +112,7 @@ int ChangedWeather(const GroundWeather& ground, int weather) {
 
 void DrawDailyWeather() {
     if (IsReplay()) {
-        RecordOrReadWeather(Current.weather);
+        ReadRecordedWeather();
         return;
     }
     const GroundWeather ground = ReadGroundWeather();
@@ -127,33 +128,33 @@ void DrawDailyWeather() {
     int r = Draw(total);
     int weatherClass = 0;
     while (weatherClass < kBadLight && r >= walk[weatherClass]) {
-        if (weatherClass == 5 && !mayStop) {
+        if (weatherClass == kOvercast && !mayStop) {
             break;
         }
         r -= walk[weatherClass];
         ++weatherClass;
     }
-    RecordOrReadWeather(grade + 5 * weatherClass);
+    RecordWeather(grade + 5 * weatherClass);
 }
 
 void UpdateWeatherAndOutfield() {
-    const GroundWeather ground = ReadGroundWeather();
     const int weather = std::min<int>(Current.weather, kHighestWeather);
     const int weatherClass = weather / 5;
     DryOrSoakOutfield(weatherClass);
     if (IsReplay()) {
-        RecordOrReadWeather(weather);
+        ReadRecordedWeather();
         return;
     }
+    const GroundWeather ground = ReadGroundWeather();
     const int lightLimit = CarryClock(ground.sunset - weather + 15);
     if (Current.timeOfDay > lightLimit) {
-        RecordOrReadWeather(weather % 5 + kBadLightWeather);
+        RecordWeather(weather % 5 + kBadLightWeather);
         return;
     }
     if (weatherClass == kRain) {
         const bool stops = Draw(25) > ground.showerLength + 12;
-        RecordOrReadWeather(stops ? weather - 5 : weather);
+        RecordWeather(stops ? weather - 5 : weather);
         return;
     }
-    RecordOrReadWeather(ChangedWeather(ground, weather));
+    RecordWeather(ChangedWeather(ground, weather));
 }
