@@ -151,6 +151,40 @@ TEST_F(Weather, TheChangeAfterAnOverFollowsTheLightTheRainAndTheNeighbouringClas
     }
 }
 
+TEST_F(Weather, AReplayReadsBackTheWeatherOfEveryDayAndOverAsItWasPlayed) {
+    GroundTable[0].weather.changeability = 12;
+    SeedRandom(11);
+    std::vector<int> played;
+    for (int day = 0; day < 3; ++day) {
+        Current.timeOfDay = 1100;
+        DrawDailyWeather();
+        played.push_back(Current.weather);
+        for (int over = 0; over < 60; ++over) {
+            Current.timeOfDay = std::uint16_t(1100 + over * 10 % 60 + over / 6 * 100);
+            UpdateWeatherAndOutfield();
+            played.push_back(Current.weather);
+        }
+    }
+    EXPECT_EQ(CurrentTest->replayLog.length, played.size());
+    CurrentSeries.sideControl[0] = kReplayedSide;
+    CurrentSeries.sideControl[1] = kReplayedSide;
+    CurrentTest->replayLog.cursor = 0;
+    ScriptRandomValues({});
+    const std::uint64_t generator = Random.state;
+    std::vector<int> replayed;
+    for (int day = 0; day < 3; ++day) {
+        DrawDailyWeather();
+        replayed.push_back(Current.weather);
+        for (int over = 0; over < 60; ++over) {
+            UpdateWeatherAndOutfield();
+            replayed.push_back(Current.weather);
+        }
+    }
+    EXPECT_EQ(replayed, played);
+    EXPECT_EQ(Random.state, generator);
+    EXPECT_FALSE(ReplayFault);
+}
+
 TEST_F(Weather, SunshineDriesTheOutfieldAndRainSoaksIt) {
     struct Case {
         int weather;
