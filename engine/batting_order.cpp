@@ -1,5 +1,4 @@
-// The computer captain's batting: the openers of an innings, and who goes in at a wicket with the
-// night-watchman before stumps.
+// The computer captain's batting: the openers, the next batsman and the night-watchman.
 #include "engine/batting_order.h"
 
 #include "data/innings_record.h"

@@ -1,5 +1,4 @@
-// The computer captain's batting: the openers of an innings, and who goes in at a wicket with the
-// night-watchman before stumps.
+// The computer captain's batting: the openers, the next batsman and the night-watchman.
 #pragma once
 
 // Sends in the batsmen at XI positions 0 and 1 as striker and non-striker.

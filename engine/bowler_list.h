@@ -1,5 +1,4 @@
-// A side's keeper and bowler list: the order in which its computer captain brings the bowlers on,
-// with the counts that bound its rotation.
+// A side's keeper and bowler list: the computer captain's bowling order and its counts.
 #pragma once
 
 #include "engine/team_selection.h"

@@ -1,5 +1,4 @@
-// The computer captain's bowling: spells, the opening bowlers of an innings and of a day, and the
-// bowling change at each over's end with its rotation and the new ball.
+// The computer captain's bowling: spells, opening bowlers, bowling changes and the new ball.
 #include "engine/bowling_changes.h"
 
 #include <algorithm>

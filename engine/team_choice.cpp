@@ -1,5 +1,4 @@
-// The computer's choice of a side's XI, batting order, keeper and bowler list, and the check that
-// completes an XI picked by hand or kept for a replay.
+// The computer's choice of a side's XI, keeper and bowlers, and the check of a picked XI.
 #include "engine/team_choice.h"
 
 #include <utility>

@@ -1,5 +1,4 @@
-// The computer's choice of a side's XI, batting order, keeper and bowler list, and the check that
-// completes an XI picked by hand or kept for a replay.
+// The computer's choice of a side's XI, keeper and bowlers, and the check of a picked XI.
 #pragma once
 
 // Chooses and stores the side's XI, keeper and bowler list.

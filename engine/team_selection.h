@@ -1,5 +1,4 @@
-// The working record of a side's team choice, and the steps that the computer's own pick and the
-// check of a picked XI share.
+// The working record of a side's team choice and the steps its pick and its check share.
 #pragma once
 
 #include "data/player_record.h"

@@ -1,5 +1,4 @@
-// The weather of the Test in play: the day's weather drawn from the ground, and its change
-// after every over with the outfield's.
+// The weather of the Test in play: each day's draw and the change after every over.
 #pragma once
 
 // Weather values: class = value / 5, from very hot and sunny (0) to rain (8).

@@ -1,5 +1,4 @@
-// The computer captain's bowling: spells cut by fatigue and runs, the replacement and its
-// rotation, the rotation's repair, the new ball, the opening bowlers and the field's set-up.
+// The computer captain's bowling: spell cuts, replacements, rotation, new ball, opening bowlers.
 #include <gtest/gtest.h>
 
 #include <vector>

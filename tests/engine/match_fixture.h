@@ -1,5 +1,4 @@
-// A Test in play for the engine's tests: two squads, a ground, the first day and the first innings
-// with side 0 batting and side 1 fielding.
+// A Test in play for the engine's tests: two squads, a ground and the first innings.
 #pragma once
 
 #include "data/player_record.h"

@@ -1,5 +1,4 @@
-// The computer's team choice on small squads: the surface, the keeper, injuries, an XI of the
-// whole squad, and the bowler list with its counts in the computer's and the league's modes.
+// The computer's team choice on small squads: surface, keeper, injuries, bowler list and counts.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// The day's weather and its change after an over: classes and their shares, rain and bad light
-// not allowed, the light limit, rain and the outfield, and the replay's reads.
+// The day's weather and its change after an over, live and in a replay.
 #include <gtest/gtest.h>
 
 #include <vector>
