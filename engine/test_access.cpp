@@ -1,7 +1,6 @@
 // The records of the Test in play: its ground and the players of its two sides.
 #include "engine/test_access.h"
 
-#include "data/series_record.h"
 #include "data/state.h"
 #include "data/tables.h"
 
