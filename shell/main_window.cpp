@@ -2,12 +2,13 @@
 #include "shell/main_window.h"
 
 #include "data/state.h"
+#include "engine/match_flow.h"
+#include "engine/match_messages.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
 #include "shell/match_handlers.h"
-#include "shell/match_messages.h"
 #include "shell/menu_commands.h"
 
 std::int16_t PendingArgument = 0;
@@ -143,31 +144,6 @@ void ZovuridProc(platform::WindowId, const platform::Message& message) {
         HandleMatchMessage(message.number, message.wParam);
         break;
     }
-}
-
-void PostMainWindowMessage(std::uint32_t message, std::uint32_t wParam) {
-    platform::PostWindowMessage(platform::MainWindow(), {message, wParam, 0});
-}
-
-bool IsMainWindowMessageQueued(std::uint32_t message) {
-    return platform::IsMessageQueued(platform::MainWindow(), message);
-}
-
-bool IsMenuItemGrayed(int menuItem) {
-    return platform::IsMenuItemGreyed(menuItem);
-}
-
-void PostMainWindowMessageOnce(std::uint32_t message, std::uint32_t wParam) {
-    if (!IsMainWindowMessageQueued(message)) {
-        PostMainWindowMessage(message, wParam);
-    }
-}
-
-bool IsInteractivePlay() {
-    constexpr std::uint16_t kWatchedBits = 2 | 4 | 8 | 16;
-    return (CurrentSeries.sideControl[0] & kWatchedBits) != 0 ||
-           (CurrentSeries.sideControl[1] & kWatchedBits) != 0 ||
-           (Options.gameBits & kWatchComputerSeries) != 0;
 }
 
 void ConfirmExit() {

@@ -13,18 +13,6 @@ extern std::uint16_t WaitingForClick;   // 1 while play waits for the user to co
 
 void ZovuridProc(platform::WindowId window, const platform::Message& message);
 
-// The calls the chain needs of the window system.
-void PostMainWindowMessage(std::uint32_t message, std::uint32_t wParam);
-bool IsMainWindowMessageQueued(std::uint32_t message);
-bool IsMenuItemGrayed(int menuItem);
-
-// Posts the message unless one of the same number is already queued.
-void PostMainWindowMessageOnce(std::uint32_t message, std::uint32_t wParam);
-
-// Whether the Test is played so that a person sees it: a side human or replayed, or the
-// option to watch computer against computer.
-bool IsInteractivePlay();
-
 // Asks "Are you sure you want to Exit?"; on Yes closes the match logs and ends the loop.
 void ConfirmExit();
 

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "data/state.h"
+#include "engine/match_messages.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
 #include "shell/main_window.h"
 #include "shell/match_handlers.h"
-#include "shell/match_messages.h"
 #include "tests/shell/recording_engine.h"
 #include "tests/support/headless.h"
 

@@ -4,12 +4,13 @@
 #include <functional>
 
 #include "data/state.h"
+#include "engine/match_flow.h"
+#include "engine/match_messages.h"
 #include "platform/menu.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
 #include "shell/main_window.h"
 #include "shell/match_handlers.h"
-#include "shell/match_messages.h"
 #include "shell/program_state.h"
 #include "tests/shell/recording_engine.h"
 #include "tests/support/headless.h"

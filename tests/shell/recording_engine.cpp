@@ -2,9 +2,10 @@
 #include "tests/shell/recording_engine.h"
 
 #include "data/state.h"
+#include "engine/match_flow.h"
+#include "engine/match_messages.h"
 #include "shell/main_window.h"
 #include "shell/match_handlers.h"
-#include "shell/match_messages.h"
 
 namespace {
 

@@ -1,0 +1,33 @@
+// How the engine moves a Test on: posting the next step to the main window, and whether a person
+// watches the play.
+#include "engine/match_flow.h"
+
+#include "data/state.h"
+#include "platform/menu.h"
+#include "platform/message_queue.h"
+#include "platform/windows.h"
+
+void PostMainWindowMessage(std::uint32_t message, std::uint32_t wParam) {
+    platform::PostWindowMessage(platform::MainWindow(), {message, wParam, 0});
+}
+
+bool IsMainWindowMessageQueued(std::uint32_t message) {
+    return platform::IsMessageQueued(platform::MainWindow(), message);
+}
+
+bool IsMenuItemGrayed(int menuItem) {
+    return platform::IsMenuItemGreyed(menuItem);
+}
+
+void PostMainWindowMessageOnce(std::uint32_t message, std::uint32_t wParam) {
+    if (!IsMainWindowMessageQueued(message)) {
+        PostMainWindowMessage(message, wParam);
+    }
+}
+
+bool IsInteractivePlay() {
+    constexpr std::uint16_t kWatchedBits = 2 | 4 | 8 | 16;
+    return (CurrentSeries.sideControl[0] & kWatchedBits) != 0 ||
+           (CurrentSeries.sideControl[1] & kWatchedBits) != 0 ||
+           (Options.gameBits & kWatchComputerSeries) != 0;
+}
