@@ -22,3 +22,18 @@ int ReadCheckedReplayByte(int highest, int fallback) {
     ReadReplayByte(log, value);
     return value;
 }
+
+int ReadCheckedReplayWord(int highest, int fallback) {
+    ReplayLog& log = CurrentTest->replayLog;
+    std::uint16_t value = 0;
+    if (log.cursor + 2 > log.length || !ReadReplayWord(log, value)) {
+        ReplayFault = true;
+        return fallback;
+    }
+    if (value > highest) {
+        log.cursor = std::uint16_t(log.cursor - 2);
+        ReplayFault = true;
+        return fallback;
+    }
+    return value;
+}

@@ -7,3 +7,6 @@ bool IsReplay();
 // The next byte of the Test's log, when it was recorded and is at most highest; otherwise
 // ReplayFault is set, the cursor stays and fallback is the result.
 int ReadCheckedReplayByte(int highest, int fallback);
+
+// The same for a word of the log.
+int ReadCheckedReplayWord(int highest, int fallback);

@@ -3,6 +3,7 @@
 
 RandomState Random{0x9E3779B97F4A7C15ull, {}, 0};
 DaySessionTimes SessionTimes{};
+GroundRunThresholds RunThresholds{};
 bool NewDayBowlersChosen = false;
 bool ReplayFault = false;
 LateDayStoppages LateDayStoppageSteps{};
@@ -10,6 +11,7 @@ LateDayStoppages LateDayStoppageSteps{};
 void ResetEngineState() {
     Random = RandomState{0x9E3779B97F4A7C15ull, {}, 0};
     SessionTimes = DaySessionTimes{};
+    RunThresholds = GroundRunThresholds{};
     NewDayBowlersChosen = false;
     ReplayFault = false;
     LateDayStoppageSteps = LateDayStoppages{};

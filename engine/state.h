@@ -25,6 +25,18 @@ struct DaySessionTimes {
 
 extern DaySessionTimes SessionTimes;
 
+// The run thresholds of the Test's ground, set at the start of each innings: a stroke scores one
+// above T1, two above T2, three above T3, four above T4, and six at T6 or more.
+struct GroundRunThresholds {
+    std::int16_t t1;
+    std::int16_t t2;
+    std::int16_t t3;
+    std::int16_t t4;
+    std::int16_t t6;
+};
+
+extern GroundRunThresholds RunThresholds;
+
 // Set when the computer captain chose the bowlers of a new day; the next over end only swaps ends.
 extern bool NewDayBowlersChosen;
 
