@@ -17,6 +17,17 @@ struct ReplayLog {
     std::uint8_t data[kReplayLogCapacity];
 };
 
+// The match options that decide what a Test's log holds, kept with the Test for its replay.
+struct TestMatchOptions {
+    char marker[4]; // "MOPT" once stored; a Test from an older file has none
+    std::uint16_t followOnRuns;
+    std::uint8_t testDays;
+    std::uint8_t oversPerDay;
+    std::uint8_t noBallRuns;
+    std::uint8_t wideRuns;
+    std::uint32_t matchBits;
+};
+
 struct TestStructure {
     std::uint16_t tossWinner;
     std::uint16_t ground;
@@ -47,7 +58,8 @@ struct TestStructure {
     std::int32_t manOfTheMatchSide;
     char manOfTheMatchText[128];
     ReplayLog replayLog;
-    std::uint8_t reservedTail[396];
+    TestMatchOptions matchOptions;
+    std::uint8_t reservedTail[396 - sizeof(TestMatchOptions)];
 };
 
 #pragma pack(pop)
@@ -68,7 +80,8 @@ static_assert(offsetof(TestStructure, bestManOfTheMatchPoints) == 1932);
 static_assert(offsetof(TestStructure, manOfTheMatchSide) == 1940);
 static_assert(offsetof(TestStructure, manOfTheMatchText) == 1944);
 static_assert(offsetof(TestStructure, replayLog) == 2072);
-static_assert(offsetof(TestStructure, reservedTail) == 12316);
+static_assert(sizeof(TestMatchOptions) == 14);
+static_assert(offsetof(TestStructure, matchOptions) == 12316);
 
 // Whether a Test has never been started ("Not yet played.").
 bool IsUnplayedTest(const TestStructure& test);
