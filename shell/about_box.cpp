@@ -6,8 +6,8 @@
 #include "engine/random_generator.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
+#include "platform/dialog_placement.h"
 #include "platform/dialogs.h"
-#include "shell/dialog_placement.h"
 
 namespace {
 

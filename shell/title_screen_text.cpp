@@ -2,9 +2,9 @@
 #include "shell/title_screen_text.h"
 
 #include "competition/state.h"
-#include "competition/test_ordinal.h"
 #include "data/none.h"
 #include "data/state.h"
+#include "data/test_ordinal.h"
 #include "data/text_field.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "competition/state.h"
-#include "competition/test_ordinal.h"
 #include "data/state.h"
 #include "data/tables.h"
+#include "data/test_ordinal.h"
 #include "shell/main_window_size.h"
 #include "shell/title_screen_text.h"
 

@@ -1,5 +1,5 @@
 // Placing a dialog over the main window.
-#include "shell/dialog_placement.h"
+#include "platform/dialog_placement.h"
 
 #include "platform/windows.h"
 

@@ -1,5 +1,5 @@
 // The ordinal word of a Test within its series.
-#include "competition/test_ordinal.h"
+#include "data/test_ordinal.h"
 
 const char* FormatTestOrdinal(int testIndex) {
     static constexpr const char* kOrdinals[6] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
