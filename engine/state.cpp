@@ -7,6 +7,19 @@ GroundRunThresholds RunThresholds{};
 bool NewDayBowlersChosen = false;
 bool ReplayFault = false;
 LateDayStoppages LateDayStoppageSteps{};
+std::FILE* BallByBallFile = nullptr;
+std::FILE* CommentaryFile = nullptr;
+
+namespace {
+
+void CloseLog(std::FILE*& log) {
+    if (log != nullptr) {
+        std::fclose(log);
+        log = nullptr;
+    }
+}
+
+} // namespace
 
 void ResetEngineState() {
     Random = RandomState{0x9E3779B97F4A7C15ull, {}, 0};
@@ -15,4 +28,6 @@ void ResetEngineState() {
     NewDayBowlersChosen = false;
     ReplayFault = false;
     LateDayStoppageSteps = LateDayStoppages{};
+    CloseLog(BallByBallFile);
+    CloseLog(CommentaryFile);
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 // The generator's state and the values a test has scripted for it.
@@ -51,5 +52,9 @@ struct LateDayStoppages {
 
 extern LateDayStoppages LateDayStoppageSteps;
 
-// Puts the engine's state back as it is at start-up.
+// The open match logs, the ball-by-ball scorecard and the commentary; null when none.
+extern std::FILE* BallByBallFile;
+extern std::FILE* CommentaryFile;
+
+// Puts the engine's state back as it is at start-up; open match logs are closed.
 void ResetEngineState();

@@ -6,7 +6,8 @@
 namespace resources {
 
 namespace {
-const std::array kTemplates = {&kAboutBox};
+const std::array kTemplates = {&kAboutBox,        &kChooseTossBox,   &kConditionsBox, &kNewTestBox,
+                               &kTestSettingsBox, &kTossSettingsBox, &kWonTossBox};
 }
 
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {

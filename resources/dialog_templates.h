@@ -11,5 +11,11 @@ namespace resources {
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name);
 
 extern const platform::DialogTemplate kAboutBox;
+extern const platform::DialogTemplate kChooseTossBox;
+extern const platform::DialogTemplate kConditionsBox;
+extern const platform::DialogTemplate kNewTestBox;
+extern const platform::DialogTemplate kTestSettingsBox;
+extern const platform::DialogTemplate kTossSettingsBox;
+extern const platform::DialogTemplate kWonTossBox;
 
 } // namespace resources

@@ -1,0 +1,52 @@
+// The box that shows the playing conditions, an icon and a sentence for each.
+#include "engine/conditions_box.h"
+
+#include "engine/condition_descriptions.h"
+#include "platform/controls.h"
+#include "platform/dialog_placement.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+constexpr int kOkButton = 150;
+// Each condition's icon control; its description is the control after it.
+constexpr int kFirstIcon = 200;
+
+} // namespace
+
+void RunConditionsBox() {
+    platform::RunDialog("ConditionsBox", ConditionsBoxProc);
+}
+
+void ConditionsBoxProc(platform::WindowId box, const platform::Message& message) {
+    switch (message.number) {
+    case platform::kInitDialogMessage:
+        InitConditionsBox(box);
+        break;
+    case platform::kCommandMessage:
+        if ((message.wParam & 0xFFFF) == kOkButton) {
+            platform::EndDialog(box, 1);
+        }
+        break;
+    case platform::kCloseMessage:
+        platform::EndDialog(box, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void InitConditionsBox(platform::WindowId box) {
+    FillConditionsBox(box);
+    CentreDialog(box);
+    platform::FocusControl(box, kOkButton);
+}
+
+void FillConditionsBox(platform::WindowId box) {
+    int icon = kFirstIcon;
+    for (const Condition condition : kConditions) {
+        platform::SetControlIcon(box, icon, ConditionIconName(condition));
+        platform::SetControlText(box, icon + 1, ConditionDescription(condition));
+        icon += 2;
+    }
+}

@@ -1,0 +1,38 @@
+// The "Current Conditions" block the match logs get at the start of innings, days and sessions.
+#include "engine/conditions_text.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "engine/condition_descriptions.h"
+#include "engine/match_logs.h"
+
+namespace {
+
+void WriteToBothLogs(std::string_view text) {
+    WriteBallByBallText(text);
+    WriteCommentaryText(text);
+}
+
+void WriteConditionLine(const char* label, Condition condition) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%s: %s\n", label, ConditionDescription(condition));
+    WriteToBothLogs(line);
+}
+
+} // namespace
+
+void WriteConditionsText() {
+    WriteToBothLogs("\nCurrent Conditions\n\n");
+    // The ball's line has only its first sentence.
+    const char* ball = ConditionDescription(Condition::Ball);
+    const int firstSentence = int(std::strcspn(ball, "."));
+    char line[128];
+    std::snprintf(line, sizeof line, "Ball     : %.*s.\n", firstSentence, ball);
+    WriteToBothLogs(line);
+    WriteConditionLine("Pitch    ", Condition::Pitch);
+    WriteConditionLine("Bounce   ", Condition::Bounce);
+    WriteConditionLine("Outfield ", Condition::Outfield);
+    WriteConditionLine("Weather  ", Condition::Weather);
+}

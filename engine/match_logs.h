@@ -1,0 +1,8 @@
+// Writing texts to the open match logs, the ball-by-ball scorecard and the commentary.
+#pragma once
+
+#include <string_view>
+
+// Writes the text unchanged to the log and flushes it at once; nothing while the log is none.
+void WriteBallByBallText(std::string_view text);
+void WriteCommentaryText(std::string_view text);
