@@ -25,19 +25,19 @@ const platform::ControlTemplate kTossSettingsControls[] = {
 };
 
 const platform::ControlTemplate kChooseTossControls[] = {
-    {ControlKind::GroupBox, -1, "Choose", 6, 4, 128, 44},
-    {ControlKind::StaticIcon, -1, "Heads", 14, 18, 22, 20},
-    {ControlKind::PushButton, 200, "Heads", 38, 20, 32, 16, TextAlignment::Centre},
-    {ControlKind::StaticIcon, -1, "Tails", 74, 18, 22, 20},
-    {ControlKind::PushButton, 201, "Tails", 98, 20, 32, 16, TextAlignment::Centre},
+    {ControlKind::GroupBox, -1, "Choose", 6, 4, 144, 44},
+    {ControlKind::StaticIcon, -1, "Heads", 16, 18, 22, 20},
+    {ControlKind::PushButton, 200, "Heads", 40, 20, 36, 16, TextAlignment::Centre},
+    {ControlKind::StaticIcon, -1, "Tails", 84, 18, 22, 20},
+    {ControlKind::PushButton, 201, "Tails", 108, 20, 36, 16, TextAlignment::Centre},
 };
 
 const platform::ControlTemplate kWonTossControls[] = {
-    {ControlKind::GroupBox, -1, "Choose", 6, 4, 128, 44},
-    {ControlKind::StaticIcon, -1, "Batting", 14, 18, 22, 20},
-    {ControlKind::PushButton, 200, "Bat", 38, 20, 32, 16, TextAlignment::Centre},
-    {ControlKind::StaticIcon, -1, "Bowling", 74, 18, 22, 20},
-    {ControlKind::PushButton, 201, "Bowl", 98, 20, 32, 16, TextAlignment::Centre},
+    {ControlKind::GroupBox, -1, "Choose", 6, 4, 144, 44},
+    {ControlKind::StaticIcon, -1, "Batting", 16, 18, 22, 20},
+    {ControlKind::PushButton, 200, "Bat", 40, 20, 36, 16, TextAlignment::Centre},
+    {ControlKind::StaticIcon, -1, "Bowling", 84, 18, 22, 20},
+    {ControlKind::PushButton, 201, "Bowl", 108, 20, 36, 16, TextAlignment::Centre},
 };
 
 } // namespace
@@ -45,8 +45,8 @@ const platform::ControlTemplate kWonTossControls[] = {
 const platform::DialogTemplate kTossSettingsBox = {"TossSettingsBox", "Toss", 242, 100,
                                                    kTossSettingsControls};
 // The captions of these two become the name of the squad that chooses.
-const platform::DialogTemplate kChooseTossBox = {"ChooseTossBox", "Toss", 140, 54,
+const platform::DialogTemplate kChooseTossBox = {"ChooseTossBox", "Toss", 156, 54,
                                                  kChooseTossControls};
-const platform::DialogTemplate kWonTossBox = {"WonTossBox", "Toss", 140, 54, kWonTossControls};
+const platform::DialogTemplate kWonTossBox = {"WonTossBox", "Toss", 156, 54, kWonTossControls};
 
 } // namespace resources
