@@ -24,3 +24,12 @@ void WriteBallByBallText(std::string_view text) {
 void WriteCommentaryText(std::string_view text) {
     WriteLogText(CommentaryFile, text);
 }
+
+void CloseMatchLogFiles() {
+    for (std::FILE** log : {&BallByBallFile, &CommentaryFile}) {
+        if (*log != nullptr) {
+            std::fclose(*log);
+            *log = nullptr;
+        }
+    }
+}

@@ -6,3 +6,6 @@
 // Writes the text unchanged to the log and flushes it at once; nothing while the log is none.
 void WriteBallByBallText(std::string_view text);
 void WriteCommentaryText(std::string_view text);
+
+// Closes whichever match log is open; each is none afterwards.
+void CloseMatchLogFiles();

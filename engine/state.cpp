@@ -1,7 +1,10 @@
 // The process-wide state of the match engine.
 #include "engine/state.h"
 
+#include "engine/match_logs.h"
+
 RandomState Random{0x9E3779B97F4A7C15ull, {}, 0};
+MatchScreen InstalledScreen{};
 DaySessionTimes SessionTimes{};
 GroundRunThresholds RunThresholds{};
 bool NewDayBowlersChosen = false;
@@ -10,17 +13,6 @@ LateDayStoppages LateDayStoppageSteps{};
 std::FILE* BallByBallFile = nullptr;
 std::FILE* CommentaryFile = nullptr;
 
-namespace {
-
-void CloseLog(std::FILE*& log) {
-    if (log != nullptr) {
-        std::fclose(log);
-        log = nullptr;
-    }
-}
-
-} // namespace
-
 void ResetEngineState() {
     Random = RandomState{0x9E3779B97F4A7C15ull, {}, 0};
     SessionTimes = DaySessionTimes{};
@@ -28,6 +20,6 @@ void ResetEngineState() {
     NewDayBowlersChosen = false;
     ReplayFault = false;
     LateDayStoppageSteps = LateDayStoppages{};
-    CloseLog(BallByBallFile);
-    CloseLog(CommentaryFile);
+    CloseMatchLogFiles();
+    InstalledScreen = MatchScreen{};
 }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/match_screen.h"
+
 // The generator's state and the values a test has scripted for it.
 struct RandomState {
     std::uint64_t state;
@@ -14,6 +16,9 @@ struct RandomState {
 };
 
 extern RandomState Random;
+
+// The screen and boxes of a Test, as the code that shows them installed them.
+extern MatchScreen InstalledScreen;
 
 // The times of the day's sessions (hhmm), set at the start of each innings.
 struct DaySessionTimes {

@@ -1,0 +1,19 @@
+// What a Test shows on the screen and asks a person, installed by the code that shows it; a call
+// that is not installed shows and asks nothing.
+#pragma once
+
+struct MatchScreen {
+    // Lays the match windows out for the Test, with or without their in-match controls.
+    void (*layoutMatchWindows)(bool showControls) = nullptr;
+    // Repaints the main window from its background.
+    void (*repaintMainWindow)() = nullptr;
+    // Redraws the toolbar with the icons of the conditions.
+    void (*drawToolbarAndConditions)() = nullptr;
+    // The boxes in which a person picks a side's XI, and a play-by-mail league's XI is entered;
+    // while none is installed the computer picks the XI.
+    void (*runSelectTeamBox)(int side) = nullptr;
+    void (*runSelectLeagueTeamBox)(int side) = nullptr;
+};
+
+void InstallMatchScreen(const MatchScreen& screen);
+const MatchScreen& InstalledMatchScreen();

@@ -1,0 +1,247 @@
+// Starting a Test and starting its replay.
+#include "engine/test_start.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "data/none.h"
+#include "data/state.h"
+#include "data/tables.h"
+#include "data/text_field.h"
+#include "engine/conditions_box.h"
+#include "engine/match_flow.h"
+#include "engine/match_log_files.h"
+#include "engine/match_messages.h"
+#include "engine/match_screen.h"
+#include "engine/new_test_box.h"
+#include "engine/random_generator.h"
+#include "engine/replay_log.h"
+#include "engine/replay_values.h"
+#include "engine/team_choice.h"
+#include "engine/test_access.h"
+#include "engine/test_settings_box.h"
+#include "engine/weather.h"
+#include "platform/menu.h"
+
+namespace {
+
+constexpr int kPlayNextSeriesTestItem = 1206;
+constexpr int kFirstTestMenuItem = 1301;
+constexpr int kLastTestMenuItem = 1309;
+constexpr int kHighestOutfield = 499;
+
+// The database players of a side's squad, when the squad is one the tables hold.
+template <class Visit> void ForEachSquadPlayer(int side, Visit visit) {
+    const std::uint16_t squadIndex = std::uint16_t(CurrentSeries.squad[side]);
+    if (SquadTable == nullptr || squadIndex >= TableCounts.squads + kSpareSquadSlots) {
+        return;
+    }
+    const SquadStructure& squad = SquadTable[squadIndex];
+    const int count = std::min<int>(squad.playerCount, kSquadPlayerSlots);
+    for (int slot = 0; slot < count; ++slot) {
+        const std::uint16_t player = std::uint16_t(squad.players[slot]);
+        if (player < TableCounts.players + kSparePlayerSlots) {
+            visit(PlayerTable[player]);
+        }
+    }
+}
+
+void ShiftHistory(std::uint16_t (&history)[20], std::int16_t rating) {
+    std::memmove(history + 1, history, sizeof history - sizeof history[0]);
+    history[0] = std::uint16_t(rating);
+}
+
+// At a series' first Test every rating history moves on and takes the current ratings.
+void ShiftRatingHistories() {
+    for (int side = 0; side < 2; ++side) {
+        ForEachSquadPlayer(side, [](PlayerStructure& player) {
+            ShiftHistory(player.battingRatingHistory, player.battingRating);
+            ShiftHistory(player.bowlingRatingHistory, player.bowlingRating);
+            ShiftHistory(player.fieldingRatingHistory, player.fieldingRating);
+        });
+    }
+}
+
+// Every Test ages each rating by 197/200, truncating.
+void AgeRatings() {
+    for (int side = 0; side < 2; ++side) {
+        ForEachSquadPlayer(side, [](PlayerStructure& player) {
+            player.battingRating = std::int16_t(player.battingRating * 197 / 200);
+            player.bowlingRating = std::int16_t(player.bowlingRating * 197 / 200);
+            player.fieldingRating = std::int16_t(player.fieldingRating * 197 / 200);
+        });
+    }
+}
+
+// A replay offers nothing that would change the series or the database while it runs; Write
+// Data stays greyed too, since a replay is not a position to save.
+void SetReplayMenus() {
+    for (const int item : {1201, 1220, 2000, 2001, 2002, 2003, 1810, 1202, 1203, 1001, 1800, 1901,
+                           1902, 1903, 1904, 1909, 1910, kPlayNextSeriesTestItem, 1002}) {
+        platform::EnableMenuItem(item, false);
+    }
+    platform::EnableMenuItem(1205, true);
+}
+
+void DisableTestCommands() {
+    for (ToolbarStructure& button : ToolbarButtons.buttons) {
+        button.state = kButtonDisabled;
+    }
+    for (int item = kFirstTestMenuItem; item <= kLastTestMenuItem; ++item) {
+        platform::EnableMenuItem(item, false);
+    }
+}
+
+// Points the Test and the state of play at the Test, with its Test record prepared by the given
+// constructor.
+void SetUpTestRecords(int testIndex, void (*prepare)(TestStructure&)) {
+    DisableTestCommands();
+    CurrentTest = &CurrentSeries.tests[testIndex];
+    CurrentInnings = nullptr;
+    prepare(*CurrentTest);
+    InitCurrentStructure(Current, Options.oversPerDay);
+    InitCurrentStructureTables(Current);
+    CurrentInnings = &CurrentTest->innings[Current.inningsIndex];
+    const std::uint8_t ground = CurrentSeries.testGround[testIndex];
+    CurrentTest->ground = ground == kNone8 ? kNone16 : ground;
+}
+
+int ClassOf(std::uint8_t stored) {
+    return std::min<int>(stored, 4);
+}
+
+// The drawn starting conditions, in the order of their draws, and their record in the log.
+void DrawStartingConditions() {
+    const GroundStructure* ground = TestGround();
+    Current.timeOfDay = ground != nullptr ? ground->startOfPlay : 1100;
+    const int pitchClass = ground != nullptr ? ClassOf(ground->pitch) : 0;
+    const int bounceClass = ground != nullptr ? ClassOf(ground->bounce) : 0;
+    int pitch = Draw(151);
+    pitch += pitchClass * 150 - 75;
+    int outfield = Draw(Current.weather * 10);
+    outfield += Draw(151);
+    int bounce = Draw(101);
+    bounce += bounceClass * 100 - 50;
+    Current.pitch = std::uint16_t(std::max(0, pitch));
+    Current.outfield = std::uint16_t(std::clamp(outfield, 0, kHighestOutfield));
+    Current.bounce = std::uint16_t(std::max(0, bounce));
+    ReplayLog& log = CurrentTest->replayLog;
+    for (const unsigned value : {unsigned(Current.timeOfDay), unsigned(Current.pitch),
+                                 unsigned(Current.outfield), unsigned(Current.bounce)}) {
+        AppendReplayWord(log, value);
+    }
+}
+
+// After the conditions were set by hand, the log's record of them holds the values played.
+void RecordPlayedConditions() {
+    ReplayLog& log = CurrentTest->replayLog;
+    const std::uint16_t end = log.cursor;
+    log.cursor = 0;
+    AppendReplayByte(log, Current.weather);
+    for (const unsigned value : {unsigned(Current.timeOfDay), unsigned(Current.pitch),
+                                 unsigned(Current.outfield), unsigned(Current.bounce)}) {
+        AppendReplayWord(log, value);
+    }
+    log.cursor = end;
+}
+
+void StoreMatchOptions(TestStructure& test) {
+    std::memcpy(test.matchOptions.marker, "MOPT", 4);
+    test.matchOptions.followOnRuns = Options.followOnRuns;
+    test.matchOptions.testDays = Options.testDays;
+    test.matchOptions.oversPerDay = Options.oversPerDay;
+    test.matchOptions.noBallRuns = Options.noBallRuns;
+    test.matchOptions.wideRuns = Options.wideRuns;
+    test.matchOptions.matchBits = Options.matchBits;
+}
+
+template <class Call, class... Arguments> void Show(Call call, Arguments... arguments) {
+    if (call != nullptr) {
+        call(arguments...);
+    }
+}
+
+void ChooseTeams() {
+    const MatchScreen& screen = InstalledMatchScreen();
+    for (int side = 0; side < 2; ++side) {
+        const std::uint16_t control = CurrentSeries.sideControl[side];
+        const bool playByMail = IsPlayByMailLeague();
+        const bool pickedByPerson =
+            control == kHumanCaptain ||
+            (control == kComputerCaptain && CurrentSeries.pickComputerTeams != 0 && !playByMail);
+        if (pickedByPerson && screen.runSelectTeamBox != nullptr) {
+            screen.runSelectTeamBox(side);
+        } else if (!pickedByPerson && playByMail && screen.runSelectLeagueTeamBox != nullptr) {
+            screen.runSelectLeagueTeamBox(side);
+        } else {
+            PickComputerTeam(side);
+        }
+    }
+}
+
+} // namespace
+
+void StartTest(int testIndex) {
+    platform::EnableMenuItem(kPlayNextSeriesTestItem, false);
+    if (testIndex < 0 || testIndex > 5) {
+        PostMainWindowMessage(WM_ENDSERIES, 0);
+        return;
+    }
+    if (testIndex == 0) {
+        ShiftRatingHistories();
+    }
+    AgeRatings();
+    if (testIndex >= CurrentSeries.testCount) {
+        PostMainWindowMessage(WM_ENDSERIES, 0);
+        return;
+    }
+    SetUpTestRecords(testIndex, InitTestStructure);
+    Current.testIndex = std::uint16_t(testIndex);
+    StoreMatchOptions(*CurrentTest);
+    DrawDailyWeather();
+    SetTextField(CurrentTest->status, "In progress.");
+    DrawStartingConditions();
+
+    const MatchScreen& screen = InstalledMatchScreen();
+    const bool interactive = IsInteractivePlay();
+    if (interactive) {
+        RunNewTestBox();
+        Show(screen.layoutMatchWindows, false);
+    } else {
+        Show(screen.repaintMainWindow);
+    }
+    if ((Options.gameBits & kSelectStartingConditions) != 0) {
+        RunTestSettingsBox();
+        RecordPlayedConditions();
+        Show(screen.drawToolbarAndConditions);
+    } else if (interactive) {
+        RunConditionsBox();
+    }
+    ChooseTeams();
+    OpenMatchLogs(testIndex, CurrentSeries.commentaryWanted != 0);
+    PostMainWindowMessage(WM_STARTINNINGS, 0);
+}
+
+void StartTestReplay(int testIndex) {
+    SetReplayMenus();
+    if (CurrentSeries.testCount == 1 && CurrentSeries.oneOffTestNumber <= 5) {
+        Current.testIndex = CurrentSeries.oneOffTestNumber;
+    }
+    CurrentSeries.sideControl[0] = kReplayedSide;
+    CurrentSeries.sideControl[1] = kReplayedSide;
+    SetUpTestRecords(testIndex, ResetTestStructureForReplay);
+    CurrentTest->replayLog.cursor = 0;
+    DrawDailyWeather();
+    Current.timeOfDay = std::uint16_t(ReadCheckedReplayWord(2359, 1100));
+    Current.pitch = std::uint16_t(ReadCheckedReplayWord(65535, 0));
+    Current.outfield = std::uint16_t(ReadCheckedReplayWord(kHighestOutfield, 0));
+    Current.bounce = std::uint16_t(ReadCheckedReplayWord(65535, 0));
+    SetTextField(CurrentTest->status, "In progress. [Replay]");
+    Show(InstalledMatchScreen().layoutMatchWindows, false);
+    RunNewTestBox();
+    RunConditionsBox();
+    CheckPickedTeam(0, 0);
+    CheckPickedTeam(1, 0);
+    OpenMatchLogs(testIndex, false);
+    PostMainWindowMessage(WM_STARTINNINGS, 0);
+}
