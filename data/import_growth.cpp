@@ -7,7 +7,7 @@
 #include "data/none.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "data/text_database_state.h"
+#include "data/text_database_modes.h"
 #include "platform/message_box.h"
 
 namespace {

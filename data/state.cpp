@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "data/tables.h"
-#include "data/text_database_state.h"
+#include "data/text_database_modes.h"
 
 PlayerStructure* PlayerTable = nullptr;
 CountryStructure* CountryTable = nullptr;
@@ -28,6 +28,13 @@ MailData Mail;
 TestStructure* CurrentTest = nullptr;
 InningsStructure* CurrentInnings = nullptr;
 
+std::uint16_t ImportMode = kImportAdd;
+std::uint16_t ImportPass = 1;
+std::vector<std::uint16_t> PlayerExportMarks;
+std::vector<std::uint16_t> GroundExportMarks;
+std::vector<std::uint16_t> SquadExportMarks;
+ImportMapping ImportMap;
+
 NumberStructure StartUpTableCounts() {
     return NumberStructure{4096, 256, 1024, 20, 10, 0, 0};
 }
@@ -46,5 +53,10 @@ void ResetDataState() {
     std::memset(&Mail, 0, sizeof Mail);
     CurrentTest = nullptr;
     CurrentInnings = nullptr;
-    ResetTextDatabaseState();
+    ImportMode = kImportAdd;
+    ImportPass = 1;
+    PlayerExportMarks.clear();
+    GroundExportMarks.clear();
+    SquadExportMarks.clear();
+    ImportMap = ImportMapping{};
 }

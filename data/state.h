@@ -1,7 +1,9 @@
 // The process-wide records and tables of the game's data.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "data/country_record.h"
 #include "data/current_record.h"
@@ -39,6 +41,40 @@ extern MailData Mail;
 // The Test and innings in play, inside CurrentSeries; null when none.
 extern TestStructure* CurrentTest;
 extern InningsStructure* CurrentInnings;
+
+// The text database format: the import mode, the export marks and the map of an import between its
+// two passes.
+// How an import puts the file's records into the tables; kept between imports.
+extern std::uint16_t ImportMode;
+// 1 while an import checks and maps the file, 2 while it applies it.
+extern std::uint16_t ImportPass;
+
+// One mark per table record, below 65535 when the record is to be written; a record beyond the
+// end of its marks is not written.
+extern std::vector<std::uint16_t> PlayerExportMarks;
+extern std::vector<std::uint16_t> GroundExportMarks;
+extern std::vector<std::uint16_t> SquadExportMarks;
+
+// What the first pass of an import decided for one table, for the second pass to apply.
+struct ImportTableMap {
+    // File id to table slot, 65535 for an id the file does not define.
+    std::vector<std::uint16_t> slotOfId;
+    // Records sent to slots beyond the table's count.
+    int newRecords = 0;
+    // Free slots marked as taken, to be freed again if the import goes no further.
+    std::vector<int> taken;
+    // Slots of the table already given to a record of the file.
+    std::vector<bool> claimed;
+    // Every slot below this one is in use.
+    int freeSearchStart = 0;
+};
+
+struct ImportMapping {
+    ImportTableMap players;
+    ImportTableMap grounds;
+    ImportTableMap squads;
+};
+extern ImportMapping ImportMap;
 
 // The table counts the program starts with.
 NumberStructure StartUpTableCounts();

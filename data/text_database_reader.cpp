@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "data/state.h"
 #include "data/text_database_fields.h"
 #include "data/text_database_messages.h"
-#include "data/text_database_state.h"
+#include "data/text_database_modes.h"
 #include "data/text_ground_line.h"
 #include "data/text_import_apply.h"
 #include "data/text_import_mapping.h"

@@ -11,7 +11,7 @@
 #include "data/state.h"
 #include "data/text_database_keywords.h"
 #include "data/text_database_messages.h"
-#include "data/text_database_state.h"
+#include "data/text_database_modes.h"
 #include "data/text_field.h"
 
 namespace {

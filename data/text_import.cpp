@@ -5,9 +5,10 @@
 #include <iterator>
 
 #include "data/import_growth.h"
+#include "data/state.h"
 #include "data/text_database_messages.h"
+#include "data/text_database_modes.h"
 #include "data/text_database_reader.h"
-#include "data/text_database_state.h"
 #include "data/text_import_mapping.h"
 
 int LoadDatabaseTextFile(const std::filesystem::path& path, std::string& text) {

@@ -6,7 +6,7 @@
 #include "data/none.h"
 #include "data/squad_names.h"
 #include "data/state.h"
-#include "data/text_database_state.h"
+#include "data/text_database_modes.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ namespace {
 // records.
 std::uint16_t SlotOf(const ImportTableMap& map, int id, int count) {
     const std::uint16_t slot =
-        std::size_t(id) < map.slots.size() ? map.slots[std::size_t(id)] : kNone16;
+        std::size_t(id) < map.slotOfId.size() ? map.slotOfId[std::size_t(id)] : kNone16;
     return slot < count ? slot : kNone16;
 }
 
@@ -70,13 +70,13 @@ int ApplyImportedSquad(const SquadStructure& squad, int id) {
     for (int i = 0; i < kSquadPlayerSlots; ++i) {
         target.players[i] =
             i < squad.playerCount
-                ? std::int16_t(ImportMap.players.slots[std::uint16_t(squad.players[i])])
+                ? std::int16_t(ImportMap.players.slotOfId[std::uint16_t(squad.players[i])])
                 : std::int16_t(kNone16);
     }
     for (int i = 0; i < kSquadGroundSlots; ++i) {
         target.grounds[i] =
             i < squad.groundCount
-                ? std::int16_t(ImportMap.grounds.slots[std::uint16_t(squad.grounds[i])])
+                ? std::int16_t(ImportMap.grounds.slotOfId[std::uint16_t(squad.grounds[i])])
                 : std::int16_t(kNone16);
     }
     RebuildSquadDisplayNames(target);

@@ -6,7 +6,7 @@
 #include "data/none.h"
 #include "data/state.h"
 #include "data/text_database_messages.h"
-#include "data/text_database_state.h"
+#include "data/text_database_modes.h"
 #include "data/text_field.h"
 
 namespace {
@@ -98,7 +98,7 @@ std::uint16_t ChooseSlot(ImportTableMap& map, const SlotRules<Record>& rules,
 }
 
 void BeginTableMap(ImportTableMap& map, int idLimit, int count) {
-    map.slots.assign(std::size_t(idLimit), kNone16);
+    map.slotOfId.assign(std::size_t(idLimit), kNone16);
     map.newRecords = 0;
     map.taken.clear();
     map.claimed.assign(std::size_t(count), false);
@@ -119,7 +119,7 @@ bool SameSquadMembers(const SquadStructure& imported, const SquadStructure& curr
         return false;
     }
     for (int i = 0; i < imported.playerCount; ++i) {
-        const std::uint16_t slot = ImportMap.players.slots[std::uint16_t(imported.players[i])];
+        const std::uint16_t slot = ImportMap.players.slotOfId[std::uint16_t(imported.players[i])];
         if (slot != std::uint16_t(current.players[i])) {
             ShowOverwriteLineError(line,
                                    "Imported squad %s has different player to current squad %s "
@@ -137,7 +137,7 @@ bool SameSquadMembers(const SquadStructure& imported, const SquadStructure& curr
         return false;
     }
     for (int i = 0; i < imported.groundCount; ++i) {
-        const std::uint16_t slot = ImportMap.grounds.slots[std::uint16_t(imported.grounds[i])];
+        const std::uint16_t slot = ImportMap.grounds.slotOfId[std::uint16_t(imported.grounds[i])];
         if (slot != std::uint16_t(current.grounds[i])) {
             ShowOverwriteLineError(line,
                                    "Imported squad %s has different ground to current squad %s "
@@ -165,7 +165,7 @@ void BeginImportMapping() {
 }
 
 int MapImportedPlayer(const PlayerStructure& player, int id, int line) {
-    std::uint16_t& slot = ImportMap.players.slots[std::size_t(id)];
+    std::uint16_t& slot = ImportMap.players.slotOfId[std::size_t(id)];
     if (ImportMode != kImportOverwrite) {
         slot = ChooseSlot(ImportMap.players,
                           SlotRules<PlayerStructure>{PlayerTable, TableCounts.players, IsFreePlayer,
@@ -192,7 +192,7 @@ int MapImportedPlayer(const PlayerStructure& player, int id, int line) {
 }
 
 int MapImportedGround(const GroundStructure& ground, int id, int line) {
-    std::uint16_t& slot = ImportMap.grounds.slots[std::size_t(id)];
+    std::uint16_t& slot = ImportMap.grounds.slotOfId[std::size_t(id)];
     if (ImportMode != kImportOverwrite) {
         slot = ChooseSlot(ImportMap.grounds,
                           SlotRules<GroundStructure>{GroundTable, TableCounts.grounds, IsFreeGround,
@@ -216,7 +216,7 @@ int MapImportedGround(const GroundStructure& ground, int id, int line) {
 }
 
 int MapImportedSquad(const SquadStructure& squad, int id, int line) {
-    std::uint16_t& slot = ImportMap.squads.slots[std::size_t(id)];
+    std::uint16_t& slot = ImportMap.squads.slotOfId[std::size_t(id)];
     if (ImportMode != kImportOverwrite) {
         slot = ChooseSlot(ImportMap.squads,
                           SlotRules<SquadStructure>{SquadTable, TableCounts.squads, IsFreeSquad,

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "data/none.h"
+#include "data/state.h"
 #include "data/text_database_fields.h"
 #include "data/text_database_messages.h"
-#include "data/text_database_state.h"
+#include "data/text_database_modes.h"
 #include "data/text_field.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr int kMinSquadPlayers = 11;
 constexpr int kMaxSquadPlayers = 20;
 
 bool IsDefined(const ImportTableMap& map, int id) {
-    return std::size_t(id) < map.slots.size() && !IsNone16(map.slots[std::size_t(id)]);
+    return std::size_t(id) < map.slotOfId.size() && !IsNone16(map.slotOfId[std::size_t(id)]);
 }
 
 // The names; 0 after a message.

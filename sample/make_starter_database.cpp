@@ -4,7 +4,7 @@
 #include "data/database_file.h"
 #include "data/state.h"
 #include "data/tables.h"
-#include "data/text_database_state.h"
+#include "data/text_database_modes.h"
 #include "data/text_import.h"
 #include "platform/headless/headless_backend.h"
 

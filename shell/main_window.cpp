@@ -10,10 +10,7 @@
 #include "platform/windows.h"
 #include "shell/match_handlers.h"
 #include "shell/menu_commands.h"
-
-std::int16_t PendingArgument = 0;
-std::uint16_t DeliveryStepCount = 0;
-std::uint16_t WaitingForClick = 0;
+#include "shell/state.h"
 
 namespace {
 
@@ -154,10 +151,4 @@ void ConfirmExit() {
     }
     Take(InstalledMatchHandlers().closeMatchLogs, "Closing Quillmont");
     platform::QuitMessageLoop(0);
-}
-
-void ResetMainWindowState() {
-    PendingArgument = 0;
-    DeliveryStepCount = 0;
-    WaitingForClick = 0;
 }

@@ -1,14 +1,8 @@
 // The steps the main window's message chain calls.
 #include "shell/match_handlers.h"
 
-namespace {
-MatchHandlers installed;
-}
+#include "shell/state.h"
 
-void InstallMatchHandlers(const MatchHandlers& handlers) {
-    installed = handlers;
-}
+void InstallMatchHandlers(const MatchHandlers& handlers) { InstalledHandlers = handlers; }
 
-const MatchHandlers& InstalledMatchHandlers() {
-    return installed;
-}
+const MatchHandlers& InstalledMatchHandlers() { return InstalledHandlers; }

@@ -5,11 +5,9 @@
 #include "data/state.h"
 #include "engine/state.h"
 #include "reports/state.h"
-#include "shell/main_window.h"
 #include "shell/state.h"
 
 void ResetProgramState() {
-    ResetMainWindowState();
     ResetShellState();
     ResetReportsState();
     ResetCompetitionState();

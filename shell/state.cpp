@@ -1,11 +1,19 @@
 // The process-wide state of the shell.
 #include "shell/state.h"
 
+std::int16_t PendingArgument = 0;
+std::uint16_t DeliveryStepCount = 0;
+std::uint16_t WaitingForClick = 0;
+MatchHandlers InstalledHandlers{};
 std::int16_t LayoutWidth = 640;
 std::int16_t LayoutHeight = 480;
 std::uint16_t MainWindowEraseFlag = 0;
 
 void ResetShellState() {
+    PendingArgument = 0;
+    DeliveryStepCount = 0;
+    WaitingForClick = 0;
+    InstalledHandlers = MatchHandlers{};
     LayoutWidth = 640;
     LayoutHeight = 480;
     MainWindowEraseFlag = 0;

@@ -1,7 +1,18 @@
-// The process-wide state of the shell: the match layout's size and the main window's erase flag.
+// The process-wide state of the shell: the main window procedure's words, the steps it calls, the
+// match layout's size and the main window's erase flag.
 #pragma once
 
 #include <cstdint>
+
+#include "shell/match_handlers.h"
+
+// The words the main window's procedure keeps; all 0 at start.
+extern std::int16_t PendingArgument;    // overs bowled, from the last WM_OVERREADY
+extern std::uint16_t DeliveryStepCount; // non-zero from an over's first delivery to its end
+extern std::uint16_t WaitingForClick;   // 1 while play waits for the user to continue
+
+// The steps of the message chain as the code that carries them out installed them.
+extern MatchHandlers InstalledHandlers;
 
 // The size the match windows are laid out for: a layout width (640 to 1280) and the height.
 extern std::int16_t LayoutWidth;

@@ -7,7 +7,7 @@
 
 #include "data/state.h"
 #include "data/tables.h"
-#include "data/text_database_state.h"
+#include "data/text_database_modes.h"
 #include "data/text_field.h"
 #include "data/text_import.h"
 

@@ -5,7 +5,7 @@
 
 #include "data/state.h"
 #include "data/text_database_reader.h"
-#include "data/text_database_state.h"
+#include "data/text_database_modes.h"
 #include "data/text_database_writer.h"
 #include "data/text_field.h"
 #include "data/text_import.h"

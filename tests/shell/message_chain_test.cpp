@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "shell/match_handlers.h"
 #include "shell/program_state.h"
+#include "shell/state.h"
 #include "tests/shell/recording_engine.h"
 #include "tests/support/headless.h"
 
