@@ -3,6 +3,10 @@
 
 #include "shell/state.h"
 
-void InstallMatchHandlers(const MatchHandlers& handlers) { InstalledHandlers = handlers; }
+void InstallMatchHandlers(const MatchHandlers& handlers) {
+    InstalledHandlers = handlers;
+}
 
-const MatchHandlers& InstalledMatchHandlers() { return InstalledHandlers; }
+const MatchHandlers& InstalledMatchHandlers() {
+    return InstalledHandlers;
+}

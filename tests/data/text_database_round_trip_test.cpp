@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/state.h"
-#include "data/text_database_reader.h"
 #include "data/text_database_modes.h"
+#include "data/text_database_reader.h"
 #include "data/text_database_writer.h"
 #include "data/text_field.h"
 #include "data/text_import.h"
