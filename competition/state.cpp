@@ -1,14 +1,18 @@
 // The process-wide state of series, leagues and statistics.
 #include "competition/state.h"
 
+#include <cstring>
+
 std::vector<std::uint16_t> SortIndex;
 std::vector<float> RateArray;
 std::uint16_t LeagueComplete = 1;
 std::uint16_t ReplayState = 0;
+std::uint16_t MatchWicketTally[11][2] = {};
 
 void ResetCompetitionState() {
     SortIndex.clear();
     RateArray.clear();
     LeagueComplete = 1;
     ReplayState = 0;
+    std::memset(MatchWicketTally, 0, sizeof MatchWicketTally);
 }

@@ -17,4 +17,7 @@ extern std::uint16_t LeagueComplete;
 // Not 0 while a series of the league grid is being replayed.
 extern std::uint16_t ReplayState;
 
+// The wickets each player took in the whole Test, by XI position and side.
+extern std::uint16_t MatchWicketTally[11][2];
+
 void ResetCompetitionState();

@@ -1,0 +1,217 @@
+// Adding a finished Test's figures to the series, league and career statistics of its players.
+#include "competition/test_statistics.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "competition/state.h"
+#include "data/state.h"
+#include "data/tables.h"
+
+namespace {
+
+enum class StatsSet { Series, League, Career };
+
+// The squad slot of an XI position of a side, or -1 when the XI names no slot.
+int SquadSlot(int side, int position) {
+    const int slot = CurrentTest->xi[position][side];
+    return slot >= 0 && slot < kSquadPlayerSlots ? slot : -1;
+}
+
+// The league slot of a side in the fixture being played, or -1 without a fixture in progress.
+int LeagueSlot(int side) {
+    const int round = CurrentLeague.round;
+    const int pairing = CurrentLeague.pairing;
+    if (round < 0 || round >= kLeagueRounds || pairing < 0 || pairing >= kLeaguePairings) {
+        return -1;
+    }
+    const LeagueFixture fixture = CurrentLeague.fixtures[round][pairing];
+    const int slot = side == 0 ? fixture.homeSlot : fixture.awaySlot;
+    return slot < kMaxLeagueSquads ? slot : -1;
+}
+
+PlayerStructure* CareerPlayer(int side, int slot) {
+    const std::uint16_t squad = std::uint16_t(CurrentSeries.squad[side]);
+    if (SquadTable == nullptr || squad >= TableCounts.squads + kSpareSquadSlots) {
+        return nullptr;
+    }
+    const std::uint16_t player = std::uint16_t(SquadTable[squad].players[slot]);
+    return player < TableCounts.players + kSparePlayerSlots ? &PlayerTable[player] : nullptr;
+}
+
+// The statistics block of the player at an XI position of a side in one set; null when the set
+// does not hold him.
+PlayerStats* StatsOf(StatsSet set, int side, int position) {
+    const int slot = SquadSlot(side, position);
+    if (slot < 0) {
+        return nullptr;
+    }
+    switch (set) {
+    case StatsSet::Series:
+        return &CurrentSeries.stats[slot][side];
+    case StatsSet::League: {
+        const int leagueSlot = LeagueSlot(side);
+        if (leagueSlot < 0 || LeagueSeriesGrid == nullptr) {
+            return nullptr;
+        }
+        return &LeagueSeriesGrid[leagueSlot * (kMaxLeagueSquads + 1)].stats[slot][0];
+    }
+    case StatsSet::Career: {
+        PlayerStructure* player = CareerPlayer(side, slot);
+        return player != nullptr ? &player->career : nullptr;
+    }
+    }
+    return nullptr;
+}
+
+void AddInnings(StatsSet set, int inningsIndex) {
+    if (inningsIndex < 0 || inningsIndex > 3) {
+        return;
+    }
+    CurrentInnings = &CurrentTest->innings[inningsIndex];
+    const InningsStructure& innings = *CurrentInnings;
+    if (innings.state == kInningsNotBegun || innings.battingSide > 1 || innings.fieldingSide > 1) {
+        return;
+    }
+    for (int position = 0; position < 11; ++position) {
+        Current.striker = std::uint16_t(position);
+        PlayerStats* stats = StatsOf(set, innings.battingSide, position);
+        if (innings.batsmen[position].howOut != kDidNotBat && stats != nullptr) {
+            AddBattingFigures(stats->batting);
+        }
+    }
+    for (int position = 0; position < 11; ++position) {
+        Current.bowler = std::uint16_t(position);
+        PlayerStats* stats = StatsOf(set, innings.fieldingSide, position);
+        if (stats == nullptr) {
+            continue;
+        }
+        AddFieldingFigures(stats->fielding, innings.keeper == position);
+        const BowlerInnings& bowler = innings.bowlers[position];
+        if (bowler.balls == 0) {
+            continue;
+        }
+        if (set == StatsSet::Series) {
+            MatchWicketTally[position][innings.fieldingSide] += bowler.wickets;
+        }
+        AddBowlingFigures(stats->bowling);
+    }
+}
+
+} // namespace
+
+void ClearMatchWicketTally() {
+    std::memset(MatchWicketTally, 0, sizeof MatchWicketTally);
+}
+
+void AddInningsToSeriesStats(int innings) {
+    AddInnings(StatsSet::Series, innings);
+}
+
+void AddInningsToLeagueStats(int innings) {
+    AddInnings(StatsSet::League, innings);
+}
+
+void AddInningsToCareerStats(int innings) {
+    AddInnings(StatsSet::Career, innings);
+}
+
+void AddBattingFigures(BattingStats& stats) {
+    const BatsmanInnings& batsman = CurrentInnings->batsmen[Current.striker % 11];
+    stats.innings = std::uint16_t(stats.innings + 1);
+    if (batsman.howOut == kNotOut) {
+        stats.notOuts = std::uint16_t(stats.notOuts + 1);
+    }
+    stats.runs += batsman.runs;
+    if (batsman.runs > stats.highestScore) {
+        stats.highestScore = std::int16_t(batsman.runs);
+        stats.highestScoreNotOut = batsman.howOut;
+    }
+    if (batsman.runs == stats.highestScore && batsman.howOut == kNotOut) {
+        stats.highestScoreNotOut = kNotOut;
+    }
+    const int completed = stats.innings - stats.notOuts;
+    stats.average =
+        completed == 0 ? float(stats.runs) - 100000.0f : float(stats.runs) / float(completed);
+    if (batsman.runs >= 100) {
+        stats.hundreds = std::uint16_t(stats.hundreds + 1);
+    } else if (batsman.runs >= 50) {
+        stats.fifties = std::uint16_t(stats.fifties + 1);
+    }
+    stats.ballsFaced += batsman.balls;
+    stats.fours = std::uint16_t(stats.fours + batsman.fours);
+    stats.sixes = std::uint16_t(stats.sixes + batsman.sixes);
+}
+
+void AddFieldingFigures(FieldingStats& stats, bool keeper) {
+    const BowlerInnings& fielder = CurrentInnings->bowlers[Current.bowler % 11];
+    if (keeper) {
+        stats.keeperCatches = std::uint16_t(stats.keeperCatches + fielder.catches);
+        stats.stumpings = std::uint16_t(stats.stumpings + fielder.stumpings);
+    } else {
+        stats.catches = std::uint16_t(stats.catches + fielder.catches);
+    }
+}
+
+void AddBowlingFigures(BowlingStats& stats) {
+    const BowlerInnings& bowler = CurrentInnings->bowlers[Current.bowler % 11];
+    stats.ballsBowled += bowler.balls;
+    stats.maidens = std::uint16_t(stats.maidens + bowler.maidens);
+    stats.runsConceded += bowler.runs;
+    stats.wickets = std::uint16_t(stats.wickets + bowler.wickets);
+    stats.average = stats.wickets != 0 ? float(stats.runsConceded) / float(stats.wickets)
+                                       : float(stats.runsConceded) + 100000.0f;
+    if (stats.bestWickets == 0 && stats.bestRuns == 0) {
+        stats.bestWickets = bowler.wickets;
+        stats.bestRuns = bowler.runs;
+    }
+    if (bowler.wickets > stats.bestWickets) {
+        stats.bestWickets = bowler.wickets;
+        stats.bestRuns = bowler.runs;
+    }
+    if (bowler.wickets == stats.bestWickets && bowler.runs <= stats.bestRuns) {
+        stats.bestRuns = bowler.runs;
+    }
+    if (bowler.wickets >= 5) {
+        stats.fiveWicketInnings = std::uint16_t(stats.fiveWicketInnings + 1);
+    }
+    stats.noBalls = std::uint16_t(stats.noBalls + bowler.noBalls);
+    stats.wides = std::uint16_t(stats.wides + bowler.wides);
+}
+
+void CountTenWicketMatches() {
+    const int innings = Current.inningsIndex < 2 ? Current.inningsIndex : 2;
+    for (int index = 0; index < innings; ++index) {
+        const int side = CurrentTest->innings[index].fieldingSide;
+        if (side > 1) {
+            continue;
+        }
+        for (int position = 0; position < 11; ++position) {
+            if (MatchWicketTally[position][side] < 10) {
+                continue;
+            }
+            for (const StatsSet set : {StatsSet::Series, StatsSet::Career, StatsSet::League}) {
+                if (set == StatsSet::League && CurrentLeague.kind == 0) {
+                    continue;
+                }
+                if (PlayerStats* stats = StatsOf(set, side, position)) {
+                    stats->bowling.tenWicketTests =
+                        std::uint16_t(stats->bowling.tenWicketTests + 1);
+                }
+            }
+        }
+    }
+}
+
+void AddTestToStatistics() {
+    ClearMatchWicketTally();
+    const int played = Current.inningsIndex < 4 ? Current.inningsIndex : 4;
+    for (int innings = 0; innings < played; ++innings) {
+        AddInningsToSeriesStats(innings);
+        if (CurrentLeague.kind != 0) {
+            AddInningsToLeagueStats(innings);
+        }
+        AddInningsToCareerStats(innings);
+    }
+    CountTenWicketMatches();
+}
