@@ -1,0 +1,407 @@
+// Offering a finished Test's and series' candidates to the fixed record lists.
+#include "competition/record_updates.h"
+
+#include <algorithm>
+
+#include "competition/player_updates.h"
+#include "competition/record_insertion.h"
+#include "data/none.h"
+#include "data/state.h"
+#include "data/tables.h"
+
+namespace {
+
+// The lists of the records row.
+const RecordList<TeamInningsRecord> kHighestInnings{
+    [](RecordsStructure& row) -> TeamInningsRecord& { return row.highestInnings; },
+    [](const TeamInningsRecord& e) { return IsNone16(e.runs); }};
+const RecordList<LowestInningsRecord> kLowestInnings{
+    [](RecordsStructure& row) -> LowestInningsRecord& { return row.lowestInnings; },
+    [](const LowestInningsRecord& e) { return IsNone16(e.runs); }};
+const RecordList<IndividualScoreRecord> kHighestScores{
+    [](RecordsStructure& row) -> IndividualScoreRecord& { return row.highestScore; },
+    [](const IndividualScoreRecord& e) { return IsNone16(e.runs); }};
+const RecordList<BowlingFiguresRecord> kBestBowlingInnings{
+    [](RecordsStructure& row) -> BowlingFiguresRecord& { return row.bestBowlingInnings; },
+    [](const BowlingFiguresRecord& e) { return IsNone16(e.wickets); }};
+const RecordList<BowlingFiguresRecord> kBestBowlingTest{
+    [](RecordsStructure& row) -> BowlingFiguresRecord& { return row.bestBowlingTest; },
+    [](const BowlingFiguresRecord& e) { return IsNone16(e.wickets); }};
+const RecordList<DismissalRecord> kMostDismissalsInnings{
+    [](RecordsStructure& row) -> DismissalRecord& { return row.mostDismissalsInnings; },
+    [](const DismissalRecord& e) {
+        return (IsNone16(e.catches) && IsNone16(e.second)) || (e.catches == 0 && e.second == 0);
+    }};
+const RecordList<DismissalRecord> kMostDismissalsTest{
+    [](RecordsStructure& row) -> DismissalRecord& { return row.mostDismissalsTest; },
+    [](const DismissalRecord& e) { return IsNone16(e.catches) && IsNone16(e.second); }};
+const RecordList<DismissalRecord> kMostCatchesInnings{
+    [](RecordsStructure& row) -> DismissalRecord& { return row.mostCatchesInnings; },
+    [](const DismissalRecord& e) { return IsNone16(e.catches); }};
+const RecordList<DismissalRecord> kMostCatchesTest{
+    [](RecordsStructure& row) -> DismissalRecord& { return row.mostCatchesTest; },
+    [](const DismissalRecord& e) { return IsNone16(e.catches); }};
+// -1 points can enter this list, so an empty entry is told by its player word.
+const RecordList<TestPointsRecord> kMostPointsTest{
+    [](RecordsStructure& row) -> TestPointsRecord& { return row.mostPointsTest; },
+    [](const TestPointsRecord& e) { return IsNone16(e.player); }};
+const RecordList<SeriesBattingRecord> kMostRunsSeries{
+    [](RecordsStructure& row) -> SeriesBattingRecord& { return row.mostRunsSeries; },
+    [](const SeriesBattingRecord& e) { return e.stats.tests == 0; }};
+const RecordList<SeriesBowlingRecord> kMostWicketsSeries{
+    [](RecordsStructure& row) -> SeriesBowlingRecord& { return row.mostWicketsSeries; },
+    [](const SeriesBowlingRecord& e) { return e.stats.tests == 0; }};
+const RecordList<SeriesFieldingRecord> kMostCatchesSeries{
+    [](RecordsStructure& row) -> SeriesFieldingRecord& { return row.mostCatchesSeries; },
+    [](const SeriesFieldingRecord& e) { return e.stats.tests == 0; }};
+const RecordList<SeriesFieldingRecord> kMostDismissalsSeries{
+    [](RecordsStructure& row) -> SeriesFieldingRecord& { return row.mostDismissalsSeries; },
+    [](const SeriesFieldingRecord& e) { return e.stats.tests == 0; }};
+const RecordList<SeriesPointsRecord> kMostPointsSeries{
+    [](RecordsStructure& row) -> SeriesPointsRecord& { return row.mostPointsSeries; },
+    [](const SeriesPointsRecord& e) { return e.stats.tests == 0; }};
+
+template <int Wicket> PartnershipRecord& PartnershipOf(RecordsStructure& row) {
+    return row.partnerships[Wicket];
+}
+
+bool IsEmptyPartnership(const PartnershipRecord& e) {
+    return IsNone16(e.runs);
+}
+
+const RecordList<PartnershipRecord> kPartnerships[10] = {
+    {PartnershipOf<0>, IsEmptyPartnership}, {PartnershipOf<1>, IsEmptyPartnership},
+    {PartnershipOf<2>, IsEmptyPartnership}, {PartnershipOf<3>, IsEmptyPartnership},
+    {PartnershipOf<4>, IsEmptyPartnership}, {PartnershipOf<5>, IsEmptyPartnership},
+    {PartnershipOf<6>, IsEmptyPartnership}, {PartnershipOf<7>, IsEmptyPartnership},
+    {PartnershipOf<8>, IsEmptyPartnership}, {PartnershipOf<9>, IsEmptyPartnership},
+};
+
+std::uint16_t SquadOfSide(int side) {
+    return std::uint16_t(CurrentSeries.squad[side & 1]);
+}
+
+bool Offered(int side, std::uint16_t filter) {
+    return IsNone16(filter) || SquadOfSide(side) == filter;
+}
+
+// The player number at a squad slot of a side; 65535 when there is none.
+std::uint16_t PlayerAtSlot(int side, int slot) {
+    const std::uint16_t squad = SquadOfSide(side);
+    if (slot < 0 || slot >= kSquadPlayerSlots || SquadTable == nullptr ||
+        squad >= TableCounts.squads + kSpareSquadSlots) {
+        return kNone16;
+    }
+    return std::uint16_t(SquadTable[squad].players[slot]);
+}
+
+std::uint16_t PlayerAtPosition(int side, int position) {
+    return PlayerAtSlot(side, CurrentTest->xi[position % 11][side & 1]);
+}
+
+HolderFields TestHolder(int side) {
+    return {SquadOfSide(side), SquadOfSide(1 - side), CurrentTest->ground, true};
+}
+
+bool Played(const InningsStructure& innings) {
+    return innings.state != kInningsNotBegun && innings.battingSide <= 1 &&
+           innings.fieldingSide <= 1;
+}
+
+RecordHolder BlankHolder() {
+    RecordHolder holder;
+    InitRecordHolder(holder);
+    return holder;
+}
+
+Rank RankInnings(const TeamInningsRecord& c, const TeamInningsRecord& o) {
+    const Rank runs = Compare(c.runs, o.runs);
+    return runs != Rank::Level ? runs : Compare(c.wickets, o.wickets, true);
+}
+
+Rank RankBowling(const BowlingFiguresRecord& c, const BowlingFiguresRecord& o) {
+    const Rank wickets = Compare(c.wickets, o.wickets);
+    return wickets != Rank::Level ? wickets : Compare(c.runs, o.runs, true);
+}
+
+Rank RankCatches(const DismissalRecord& c, const DismissalRecord& o) {
+    return Compare(c.catches, o.catches);
+}
+
+Rank RankDismissals(const DismissalRecord& c, const DismissalRecord& o) {
+    return Compare(c.catches + c.second, o.catches + o.second);
+}
+
+void OfferPartnerships(RecordsStructure* table, int rows, const InningsStructure& innings,
+                       const HolderFields& holder) {
+    int previousTotal = 0;
+    for (int wicket = 0; wicket < 10; ++wicket) {
+        const FallOfWicket fall = innings.fallOfWickets[wicket];
+        if (fall.batsmanOut == 0 && fall.otherBatsman == 0) {
+            continue;
+        }
+        PartnershipRecord stand{PlayerAtPosition(innings.battingSide, fall.batsmanOut),
+                                PlayerAtPosition(innings.battingSide, fall.otherBatsman),
+                                std::uint16_t(fall.total - previousTotal), fall.unbroken,
+                                BlankHolder()};
+        previousTotal = fall.total;
+        InsertRecord(table, rows, kPartnerships[wicket], stand, holder, stand.unbroken == 1,
+                     [](const PartnershipRecord& c, const PartnershipRecord& o) {
+                         return Compare(c.runs, o.runs);
+                     });
+    }
+}
+
+// The figures of one side over the Test's innings in which it fielded.
+struct TestFielding {
+    int balls[11];
+    int wickets[11];
+    int runs[11];
+    int catches[11];
+    int keeperCatches[11];
+    int stumpings[11];
+    bool keeper[11];
+};
+
+TestFielding FieldingOfSide(int side) {
+    TestFielding figures{};
+    for (const InningsStructure& innings : CurrentTest->innings) {
+        if (!Played(innings) || innings.fieldingSide != side) {
+            continue;
+        }
+        for (int position = 0; position < 11; ++position) {
+            const BowlerInnings bowler = innings.bowlers[position];
+            figures.balls[position] += bowler.balls;
+            figures.wickets[position] += bowler.wickets;
+            figures.runs[position] += bowler.runs;
+            if (innings.keeper == position) {
+                figures.keeper[position] = true;
+                figures.keeperCatches[position] += bowler.catches;
+                figures.stumpings[position] += bowler.stumpings;
+            } else {
+                figures.catches[position] += bowler.catches;
+            }
+        }
+    }
+    return figures;
+}
+
+// The sides offered to the Test lists: the side that fielded first once an innings has ended,
+// then the other once two have.
+template <class Offer> void ForEachTestFieldingSide(std::uint16_t filter, Offer offer) {
+    const int ended = Current.inningsIndex;
+    for (int innings = 0; innings < std::min(ended, 2); ++innings) {
+        const int side = CurrentTest->innings[innings].fieldingSide;
+        if (side <= 1 && Offered(side, filter)) {
+            offer(side);
+        }
+    }
+}
+
+} // namespace
+
+void UpdateBattingRecords(RecordsStructure* table, int rows, std::uint16_t squadFilter) {
+    for (const InningsStructure& innings : CurrentTest->innings) {
+        if (!Played(innings) || !Offered(innings.battingSide, squadFilter)) {
+            continue;
+        }
+        const HolderFields holder = TestHolder(innings.battingSide);
+        const TeamInningsRecord total{innings.runs, innings.wickets, BlankHolder()};
+        InsertRecord(table, rows, kHighestInnings, total, holder, true, RankInnings);
+        if (innings.wickets == 10) {
+            InsertRecord(table, rows, kLowestInnings,
+                         LowestInningsRecord{innings.runs, BlankHolder()}, holder, true,
+                         [](const LowestInningsRecord& c, const LowestInningsRecord& o) {
+                             return Compare(c.runs, o.runs, true);
+                         });
+        }
+        for (int position = 0; position < 11; ++position) {
+            const BatsmanInnings batsman = innings.batsmen[position];
+            if (batsman.howOut == kDidNotBat) {
+                continue;
+            }
+            const IndividualScoreRecord score{PlayerAtPosition(innings.battingSide, position),
+                                              batsman.runs, batsman.howOut, BlankHolder()};
+            InsertRecord(table, rows, kHighestScores, score, holder, batsman.howOut == kNotOut,
+                         [](const IndividualScoreRecord& c, const IndividualScoreRecord& o) {
+                             return Compare(c.runs, o.runs);
+                         });
+        }
+        OfferPartnerships(table, rows, innings, holder);
+    }
+}
+
+void UpdateBowlingRecords(RecordsStructure* table, int rows, std::uint16_t squadFilter) {
+    for (const InningsStructure& innings : CurrentTest->innings) {
+        if (!Played(innings) || !Offered(innings.fieldingSide, squadFilter)) {
+            continue;
+        }
+        for (int position = 0; position < 11; ++position) {
+            const BowlerInnings bowler = innings.bowlers[position];
+            if (bowler.balls == 0) {
+                continue;
+            }
+            const BowlingFiguresRecord figures{PlayerAtPosition(innings.fieldingSide, position),
+                                               bowler.wickets, bowler.runs, BlankHolder()};
+            InsertRecord(table, rows, kBestBowlingInnings, figures,
+                         TestHolder(innings.fieldingSide), true, RankBowling);
+        }
+    }
+    ForEachTestFieldingSide(squadFilter, [&](int side) {
+        const TestFielding figures = FieldingOfSide(side);
+        for (int position = 0; position < 11; ++position) {
+            if (figures.balls[position] == 0) {
+                continue;
+            }
+            const BowlingFiguresRecord test{PlayerAtPosition(side, position),
+                                            std::uint16_t(figures.wickets[position]),
+                                            std::uint16_t(figures.runs[position]), BlankHolder()};
+            InsertRecord(table, rows, kBestBowlingTest, test, TestHolder(side), true, RankBowling);
+        }
+    });
+}
+
+void UpdateFieldingRecords(RecordsStructure* table, int rows, std::uint16_t squadFilter) {
+    for (const InningsStructure& innings : CurrentTest->innings) {
+        if (!Played(innings) || !Offered(innings.fieldingSide, squadFilter)) {
+            continue;
+        }
+        const HolderFields holder = TestHolder(innings.fieldingSide);
+        for (int position = 0; position < 11; ++position) {
+            const BowlerInnings fielder = innings.bowlers[position];
+            const std::uint16_t player = PlayerAtPosition(innings.fieldingSide, position);
+            if (innings.keeper == position) {
+                if (fielder.catches + fielder.stumpings != 0) {
+                    InsertRecord(
+                        table, rows, kMostDismissalsInnings,
+                        DismissalRecord{player, fielder.catches, fielder.stumpings, BlankHolder()},
+                        holder, true, RankDismissals);
+                }
+            } else if (fielder.catches != 0) {
+                InsertRecord(table, rows, kMostCatchesInnings,
+                             DismissalRecord{player, fielder.catches, 0, BlankHolder()}, holder,
+                             true, RankCatches);
+            }
+        }
+    }
+    ForEachTestFieldingSide(squadFilter, [&](int side) {
+        const TestFielding figures = FieldingOfSide(side);
+        for (int position = 0; position < 11; ++position) {
+            const std::uint16_t player = PlayerAtPosition(side, position);
+            if (figures.catches[position] != 0) {
+                InsertRecord(table, rows, kMostCatchesTest,
+                             DismissalRecord{player, std::uint16_t(figures.catches[position]), 0,
+                                             BlankHolder()},
+                             TestHolder(side), true, RankCatches);
+            }
+            if (figures.keeper[position] &&
+                figures.keeperCatches[position] + figures.stumpings[position] != 0) {
+                InsertRecord(table, rows, kMostDismissalsTest,
+                             DismissalRecord{player, std::uint16_t(figures.keeperCatches[position]),
+                                             std::uint16_t(figures.stumpings[position]),
+                                             BlankHolder()},
+                             TestHolder(side), true, RankDismissals);
+            }
+        }
+    });
+}
+
+void UpdatePointsTestRecords(RecordsStructure* table, int rows, std::uint16_t squadFilter) {
+    for (int side = 0; side < 2; ++side) {
+        if (!Offered(side, squadFilter)) {
+            continue;
+        }
+        for (int position = 0; position < 11; ++position) {
+            const int points = PerformancePoints(CurrentTest->battingPoints[position][side],
+                                                 CurrentTest->bowlingPoints[position][side],
+                                                 CurrentTest->fieldingPoints[position][side]);
+            if (points == 0) {
+                continue;
+            }
+            InsertRecord(table, rows, kMostPointsTest,
+                         TestPointsRecord{PlayerAtPosition(side, position), std::int16_t(points),
+                                          BlankHolder()},
+                         TestHolder(side), true,
+                         [](const TestPointsRecord& c, const TestPointsRecord& o) {
+                             return Compare(c.points, o.points);
+                         });
+        }
+    }
+}
+
+void UpdateSeriesRecords(RecordsStructure* table, int rows, std::uint16_t squadFilter) {
+    constexpr int kSeriesSlots = 20;
+    for (int side = 0; side < 2; ++side) {
+        if (!Offered(side, squadFilter)) {
+            continue;
+        }
+        const HolderFields holder{SquadOfSide(side), SquadOfSide(1 - side), kNone16, false};
+        for (int slot = 0; slot < kSeriesSlots; ++slot) {
+            const PlayerStats& stats = CurrentSeries.stats[slot][side];
+            const std::uint16_t player = PlayerAtSlot(side, slot);
+            const int runs = stats.batting.runs;
+            if (stats.batting.tests != 0 && runs != 0) {
+                InsertRecord(table, rows, kMostRunsSeries,
+                             SeriesBattingRecord{player, stats.batting, BlankHolder()}, holder,
+                             false, [](const SeriesBattingRecord& c, const SeriesBattingRecord& o) {
+                                 Rank rank = Compare(c.stats.runs, o.stats.runs);
+                                 if (rank == Rank::Level) {
+                                     rank = Compare(c.stats.tests, o.stats.tests, true);
+                                 }
+                                 return rank != Rank::Level
+                                            ? rank
+                                            : Compare(c.stats.average, o.stats.average);
+                             });
+            }
+            if (stats.bowling.wickets != 0) {
+                InsertRecord(table, rows, kMostWicketsSeries,
+                             SeriesBowlingRecord{player, stats.bowling, BlankHolder()}, holder,
+                             false, [](const SeriesBowlingRecord& c, const SeriesBowlingRecord& o) {
+                                 Rank rank = Compare(c.stats.wickets, o.stats.wickets);
+                                 if (rank == Rank::Level) {
+                                     rank = Compare(c.stats.tests, o.stats.tests, true);
+                                 }
+                                 return rank != Rank::Level
+                                            ? rank
+                                            : Compare(c.stats.average, o.stats.average, true);
+                             });
+            }
+            if (stats.fielding.catches != 0) {
+                InsertRecord(table, rows, kMostCatchesSeries,
+                             SeriesFieldingRecord{player, stats.fielding, BlankHolder()}, holder,
+                             false,
+                             [](const SeriesFieldingRecord& c, const SeriesFieldingRecord& o) {
+                                 const Rank rank = Compare(c.stats.catches, o.stats.catches);
+                                 return rank != Rank::Level
+                                            ? rank
+                                            : Compare(c.stats.tests, o.stats.tests, true);
+                             });
+            }
+            if (stats.fielding.keeperCatches + stats.fielding.stumpings != 0) {
+                InsertRecord(
+                    table, rows, kMostDismissalsSeries,
+                    SeriesFieldingRecord{player, stats.fielding, BlankHolder()}, holder, false,
+                    [](const SeriesFieldingRecord& c, const SeriesFieldingRecord& o) {
+                        const Rank rank = Compare(c.stats.keeperCatches + c.stats.stumpings,
+                                                  o.stats.keeperCatches + o.stats.stumpings);
+                        return rank != Rank::Level ? rank
+                                                   : Compare(c.stats.tests, o.stats.tests, true);
+                    });
+            }
+            const int points = stats.points.points;
+            if (points != 0) {
+                InsertRecord(table, rows, kMostPointsSeries,
+                             SeriesPointsRecord{player, stats.points, BlankHolder()}, holder, false,
+                             [](const SeriesPointsRecord& c, const SeriesPointsRecord& o) {
+                                 Rank rank = Compare(c.stats.points, o.stats.points);
+                                 if (rank == Rank::Level) {
+                                     rank = Compare(c.stats.tests, o.stats.tests, true);
+                                 }
+                                 return rank != Rank::Level
+                                            ? rank
+                                            : Compare(c.stats.averagePoints, o.stats.averagePoints);
+                             });
+            }
+        }
+    }
+}
