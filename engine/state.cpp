@@ -1,6 +1,9 @@
 // The process-wide state of the match engine.
 #include "engine/state.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/match_logs.h"
 
 RandomState Random{0x9E3779B97F4A7C15ull, {}, 0};
@@ -12,6 +15,11 @@ bool ReplayFault = false;
 LateDayStoppages LateDayStoppageSteps{};
 std::FILE* BallByBallFile = nullptr;
 std::FILE* CommentaryFile = nullptr;
+char BallByBallLine[kBallByBallLineWidth + 1]{};
+bool BallByBallBlockOpen = false;
+bool BallByBallHeadsDue = false;
+bool BallByBallLineOpen = false;
+bool BallByBallLineUsed = false;
 
 void ResetEngineState() {
     Random = RandomState{0x9E3779B97F4A7C15ull, {}, 0};
@@ -21,5 +29,10 @@ void ResetEngineState() {
     ReplayFault = false;
     LateDayStoppageSteps = LateDayStoppages{};
     CloseMatchLogFiles();
+    std::fill(std::begin(BallByBallLine), std::end(BallByBallLine), '\0');
+    BallByBallBlockOpen = false;
+    BallByBallHeadsDue = false;
+    BallByBallLineOpen = false;
+    BallByBallLineUsed = false;
     InstalledScreen = MatchScreen{};
 }

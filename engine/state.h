@@ -61,5 +61,17 @@ extern LateDayStoppages LateDayStoppageSteps;
 extern std::FILE* BallByBallFile;
 extern std::FILE* CommentaryFile;
 
+// The over line of the ball-by-ball scorecard being built: 78 characters and a terminator.
+inline constexpr int kBallByBallLineWidth = 78;
+extern char BallByBallLine[kBallByBallLineWidth + 1];
+// Set while a block of over lines is begun and has no closing rule yet.
+extern bool BallByBallBlockOpen;
+// Set while the open block's column heads wait to be written above its first over line.
+extern bool BallByBallHeadsDue;
+// Set while BallByBallLine holds an over line not yet written.
+extern bool BallByBallLineOpen;
+// Set once a delivery stands on the open over line.
+extern bool BallByBallLineUsed;
+
 // Puts the engine's state back as it is at start-up; open match logs are closed.
 void ResetEngineState();
