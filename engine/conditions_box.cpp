@@ -19,21 +19,11 @@ void RunConditionsBox() {
 }
 
 void ConditionsBoxProc(platform::WindowId box, const platform::Message& message) {
-    switch (message.number) {
-    case platform::kInitDialogMessage:
+    if (message.number == platform::kInitDialogMessage) {
         InitConditionsBox(box);
-        break;
-    case platform::kCommandMessage:
-        if ((message.wParam & 0xFFFF) == kOkButton) {
-            platform::EndDialog(box, 1);
-        }
-        break;
-    case platform::kCloseMessage:
-        platform::EndDialog(box, 0);
-        break;
-    default:
-        break;
+        return;
     }
+    platform::EndShowingBox(box, message, kOkButton);
 }
 
 void InitConditionsBox(platform::WindowId box) {

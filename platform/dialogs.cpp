@@ -72,4 +72,16 @@ void EndDialog(WindowId dialog, int result) {
     ActiveBackend().dialogEnded(dialog);
 }
 
+bool EndShowingBox(WindowId box, const Message& message, int okButton) {
+    if (message.number == kCommandMessage && int(message.wParam & 0xFFFF) == okButton) {
+        EndDialog(box, 1);
+        return true;
+    }
+    if (message.number == kCloseMessage) {
+        EndDialog(box, 0);
+        return true;
+    }
+    return false;
+}
+
 } // namespace platform

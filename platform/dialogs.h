@@ -15,4 +15,8 @@ int RunDialog(std::string_view templateName, WindowProcedure procedure);
 // Ends the dialog with its result; the dialog closes once its procedure has returned.
 void EndDialog(WindowId dialog, int result);
 
+// The ending of a box that only shows something: its OK button ends it with 1, a close from its
+// title bar with 0. True when the message was one of those two.
+bool EndShowingBox(WindowId box, const Message& message, int okButton);
+
 } // namespace platform
