@@ -7,6 +7,7 @@
 #include "competition/state.h"
 #include "data/state.h"
 #include "data/tables.h"
+#include "engine/test_access.h"
 
 namespace {
 
@@ -16,18 +17,6 @@ enum class StatsSet { Series, League, Career };
 int SquadSlot(int side, int position) {
     const int slot = CurrentTest->xi[position][side];
     return slot >= 0 && slot < kSquadPlayerSlots ? slot : -1;
-}
-
-// The league slot of a side in the fixture being played, or -1 without a fixture in progress.
-int LeagueSlot(int side) {
-    const int round = CurrentLeague.round;
-    const int pairing = CurrentLeague.pairing;
-    if (round < 0 || round >= kLeagueRounds || pairing < 0 || pairing >= kLeaguePairings) {
-        return -1;
-    }
-    const LeagueFixture fixture = CurrentLeague.fixtures[round][pairing];
-    const int slot = side == 0 ? fixture.homeSlot : fixture.awaySlot;
-    return slot < kMaxLeagueSquads ? slot : -1;
 }
 
 PlayerStructure* CareerPlayer(int side, int slot) {
@@ -50,7 +39,7 @@ PlayerStats* StatsOf(StatsSet set, int side, int position) {
     case StatsSet::Series:
         return &CurrentSeries.stats[slot][side];
     case StatsSet::League: {
-        const int leagueSlot = LeagueSlot(side);
+        const int leagueSlot = LeagueSlotOfSide(side);
         if (leagueSlot < 0 || LeagueSeriesGrid == nullptr) {
             return nullptr;
         }

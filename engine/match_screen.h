@@ -9,6 +9,10 @@ struct MatchScreen {
     void (*repaintMainWindow)() = nullptr;
     // Redraws the toolbar with the icons of the conditions.
     void (*drawToolbarAndConditions)() = nullptr;
+    // Redraws the Highlights window from the highlight lines, when it is on screen.
+    void (*drawHighlights)() = nullptr;
+    // The box of both teams' match points, shown at the end of a Test that a person watches.
+    void (*runTestRatingBox)() = nullptr;
     // The boxes in which a person picks a side's XI, and a play-by-mail league's XI is entered;
     // while none is installed the computer picks the XI.
     void (*runSelectTeamBox)(int side) = nullptr;

@@ -32,3 +32,14 @@ int FieldingSide() {
 bool IsPlayByMailLeague() {
     return CurrentLeague.kind == kPlayByMailLeague;
 }
+
+int LeagueSlotOfSide(int side) {
+    const int round = CurrentLeague.round;
+    const int pairing = CurrentLeague.pairing;
+    if (round < 0 || round >= kLeagueRounds || pairing < 0 || pairing >= kLeaguePairings) {
+        return -1;
+    }
+    const LeagueFixture fixture = CurrentLeague.fixtures[round][pairing];
+    const int slot = side == 0 ? fixture.homeSlot : fixture.awaySlot;
+    return slot < kMaxLeagueSquads ? slot : -1;
+}

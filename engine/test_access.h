@@ -21,3 +21,6 @@ int BattingSide();
 int FieldingSide();
 
 bool IsPlayByMailLeague();
+
+// The league slot a side of the fixture in play holds, or -1 when no fixture is in progress.
+int LeagueSlotOfSide(int side);
