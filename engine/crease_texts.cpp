@@ -1,0 +1,202 @@
+// The texts of what happens at the crease: the declaration question, dismissals, a bowler's five
+// wickets, a batsman's fifties and a partnership's fifties.
+#include "engine/crease_texts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "data/state.h"
+#include "data/test_ordinal.h"
+#include "engine/ball_by_ball_lines.h"
+#include "engine/highlights.h"
+#include "engine/match_flow.h"
+#include "engine/match_logs.h"
+#include "engine/replay_log.h"
+#include "engine/test_access.h"
+#include "engine/timed_commentary.h"
+#include "platform/message_box.h"
+
+namespace {
+
+enum MessageBit {
+    kBattingMilestoneMessage = 3,
+    kPartnershipMessage = 4,
+    kFallOfWicketMessage = 9,
+    kFiveWicketsMessage = 10,
+};
+
+bool Shows(int bit) {
+    return IsInteractivePlay() && (Options.messageBits & (1u << bit)) != 0;
+}
+
+void ShowNotice(const std::string& text, const char* caption) {
+    platform::ShowMessageBox(text, caption);
+}
+
+template <class... Values> std::string Format(const char* format, Values... values) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+const char* DisplayName(int side, int position) {
+    const int slot = CurrentTest->xi[position % 11][side & 1];
+    return slot >= 0 && slot < kSquadPlayerSlots ? SideSquad(side).displayNames[slot] : "";
+}
+
+const char* RunsWord(int runs) {
+    return runs > 1 ? "s" : "";
+}
+
+std::string AheadQuestion(int runs) {
+    return Format("You are ahead by %d run%s.\nDo you want to declare?", runs, RunsWord(runs));
+}
+
+std::string LeadQuestion(int lead) {
+    if (lead > 0) {
+        return AheadQuestion(lead);
+    }
+    if (lead < 0) {
+        return Format("You are behind by %d run%s.\nDo you want to declare?", -lead,
+                      RunsWord(-lead));
+    }
+    return "The scores are level.\nDo you want to declare?";
+}
+
+// The question with the lead of the side batting in the second or third innings; in the first
+// the runs are the lead, and so are they in the fourth, which has none of its own.
+std::string DeclarationQuestion() {
+    const InningsStructure* innings = CurrentTest->innings;
+    const int runs = CurrentInnings->runs;
+    switch (Current.inningsIndex) {
+    case 1:
+        return LeadQuestion(runs - innings[0].runs);
+    case 2:
+        return LeadQuestion(innings[1].battingSide == CurrentInnings->battingSide
+                                ? runs + innings[1].runs - innings[0].runs
+                                : runs + innings[0].runs - innings[1].runs);
+    default:
+        return AheadQuestion(runs);
+    }
+}
+
+std::string HowOutText(const BatsmanInnings& batsman, int fieldingSide) {
+    const char* bowler = batsman.bowler < 11 ? DisplayName(fieldingSide, batsman.bowler) : "";
+    switch (batsman.howOut) {
+    case kBowled:
+        return Format("b  %s", bowler);
+    case kLbw:
+        return Format("lbw  b  %s", bowler);
+    case kCaught:
+        if (batsman.fielder == batsman.bowler) {
+            return Format("ct  &  b  %s", bowler);
+        }
+        return Format("ct  %s  b  %s", DisplayName(fieldingSide, batsman.fielder), bowler);
+    case kStumped:
+        return Format("st  %s  b  %s", DisplayName(fieldingSide, batsman.fielder), bowler);
+    default:
+        return "run out";
+    }
+}
+
+void WriteToBothLogs(const std::string& ballByBall, const std::string& commentary) {
+    WriteBallByBallBreak(ballByBall);
+    AddHighlight(ballByBall);
+    WriteTimedCommentary(commentary);
+    WriteCommentaryText("\n");
+}
+
+void WriteFiveWickets(int bowlerPosition) {
+    const BowlerInnings figures = CurrentInnings->bowlers[bowlerPosition];
+    if (figures.wickets < 5) {
+        return;
+    }
+    const std::string text = Format(
+        "%s    %d.%d - %d - %d - %d", DisplayName(CurrentInnings->fieldingSide, bowlerPosition),
+        figures.balls / 6, figures.balls % 6, figures.maidens, figures.runs, figures.wickets);
+    WriteBallByBallText("\n" + text + "\n");
+    AddHighlight(text);
+    WriteTimedCommentary(text + "\n");
+    if (Shows(kFiveWicketsMessage)) {
+        ShowNotice(text, "Bowling Achievement");
+    }
+}
+
+} // namespace
+
+bool ConfirmDeclaration() {
+    const std::string title = Format("%s %s Innings", SideSquad(CurrentInnings->battingSide).name,
+                                     Current.inningsIndex < 2 ? "1st" : "2nd");
+    if (platform::ShowMessageBox(DeclarationQuestion(), title, platform::MessageButtons::YesNo,
+                                 platform::MessageIcon::Question) != platform::MessageResult::Yes) {
+        return false;
+    }
+    AppendReplayByte(CurrentTest->replayLog, kDeclarationMarker);
+    CurrentInnings->state = kInningsDeclared;
+    return true;
+}
+
+void WriteDismissalText() {
+    const int position = Current.lastBatsmanOut % 11;
+    const BatsmanInnings batsman = CurrentInnings->batsmen[position];
+    const char* name = DisplayName(CurrentInnings->battingSide, position);
+    const std::string howOut = HowOutText(batsman, CurrentInnings->fieldingSide);
+    if (Shows(kFallOfWicketMessage)) {
+        ShowNotice(Format("%s    %s    %d\nBalls  %d    4's  %d    6's  %d", name, howOut.c_str(),
+                          batsman.runs, batsman.balls, batsman.fours, batsman.sixes),
+                   "Fall of Wicket");
+    }
+    WriteBallByBallText(Format("%s  %s  %d\nBalls %d  4's %d  6's %d", name, howOut.c_str(),
+                               batsman.runs, batsman.balls, batsman.fours, batsman.sixes));
+    WriteBallByBallText("\n");
+    const std::string commentary =
+        Format("%s  %s  %d\n       Balls %d  4's %d  6's %d", name, howOut.c_str(), batsman.runs,
+               batsman.balls, batsman.fours, batsman.sixes);
+    WriteTimedCommentary(commentary);
+    WriteCommentaryText("\n");
+    AddHighlight(commentary);
+    if (batsman.howOut != kRunOut && batsman.bowler < 11) {
+        WriteFiveWickets(batsman.bowler);
+    }
+}
+
+void WriteBattingMilestone() {
+    const int position = Current.striker % 11;
+    const BatsmanInnings batsman = CurrentInnings->batsmen[position];
+    const char* name = DisplayName(CurrentInnings->battingSide, position);
+    if (Shows(kBattingMilestoneMessage)) {
+        ShowNotice(Format("%s    not out    %d\nBalls  %d    4's  %d    6's  %d", name,
+                          batsman.runs, batsman.balls, batsman.fours, batsman.sixes),
+                   "Batting Achievement");
+    }
+    const std::string text = Format("%s  not out  %d  Balls  %d   4's %d  6's  %d", name,
+                                    batsman.runs, batsman.balls, batsman.fours, batsman.sixes);
+    WriteToBothLogs(text, text);
+}
+
+void WritePartnershipMilestone(int runsAdded) {
+    const InningsStructure& innings = *CurrentInnings;
+    const int fallen = std::min<int>(innings.wickets, 10);
+    const int partnership =
+        innings.runs - (fallen > 0 ? innings.fallOfWickets[fallen - 1].total : 0);
+    const int before = ((partnership - runsAdded) % 50 + 50) % 50;
+    if (before + runsAdded < 50) {
+        return;
+    }
+    const int first = Current.shownBatsmen[0] % 11;
+    const int second = Current.shownBatsmen[1] % 11;
+    const char* firstName = DisplayName(innings.battingSide, first);
+    const char* secondName = DisplayName(innings.battingSide, second);
+    const int firstRuns = innings.batsmen[first].runs;
+    const int secondRuns = innings.batsmen[second].runs;
+    if (Shows(kPartnershipMessage)) {
+        ShowNotice(Format("Partnership between %s [%d] &\n%s [%d] is now worth %d runs.", firstName,
+                          firstRuns, secondName, secondRuns, partnership),
+                   "Batting Achievement");
+    }
+    WriteToBothLogs(Format("Partnership between %s [%d] & %s [%d]\nis now worth %d runs.",
+                           firstName, firstRuns, secondName, secondRuns, partnership),
+                    Format("Partnership between %s [%d] & %s [%d]\n       is now worth %d runs.",
+                           firstName, firstRuns, secondName, secondRuns, partnership));
+}
