@@ -8,6 +8,7 @@
 #include "data/innings_record.h"
 #include "data/none.h"
 #include "data/state.h"
+#include "engine/entered_aggression.h"
 #include "engine/state.h"
 #include "engine/test_access.h"
 
@@ -64,20 +65,6 @@ void StartSpell(int position, int side) {
     Current.bowlingAggression[position] = Current.teamAggression[side];
     Current.fielderRunsMark[position].runsMark =
         std::int16_t(CurrentInnings->bowlers[position].runs);
-}
-
-// In a play-by-mail league the aggressions entered for the Test hold for the two bowlers.
-void ApplyEnteredBowlingAggression(int side) {
-    if (!IsPlayByMailLeague()) {
-        return;
-    }
-    for (const int position : {int(Current.bowler), int(Current.otherBowler)}) {
-        if (IsPosition(position)) {
-            Current.bowlingAggression[position] =
-                CurrentTest->enteredBowlingAggression[position][side];
-        }
-    }
-    Current.teamAggression[side] = CurrentTest->teamBowlingAggression[side];
 }
 
 void ChangeEnds() {

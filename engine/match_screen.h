@@ -11,6 +11,10 @@ struct MatchScreen {
     void (*drawToolbarAndConditions)() = nullptr;
     // Redraws the Highlights window from the highlight lines, when it is on screen.
     void (*drawHighlights)() = nullptr;
+    // Redraws the Session window from the session lines, when it is on screen.
+    void (*drawSessions)() = nullptr;
+    // The full scoreboard, shown at an interval of a Test that a person watches.
+    void (*runScoreboardBox)() = nullptr;
     // The box of both teams' match points, shown at the end of a Test that a person watches.
     void (*runTestRatingBox)() = nullptr;
     // The boxes in which a person picks a side's XI, and a play-by-mail league's XI is entered;

@@ -8,6 +8,8 @@
 
 RandomState Random{0x9E3779B97F4A7C15ull, {}, 0};
 MatchScreen InstalledScreen{};
+std::int16_t LayoutWidth = 640;
+std::int16_t LayoutHeight = 480;
 DaySessionTimes SessionTimes{};
 GroundRunThresholds RunThresholds{};
 bool NewDayBowlersChosen = false;
@@ -35,4 +37,6 @@ void ResetEngineState() {
     BallByBallLineOpen = false;
     BallByBallLineUsed = false;
     InstalledScreen = MatchScreen{};
+    LayoutWidth = 640;
+    LayoutHeight = 480;
 }

@@ -17,6 +17,11 @@ struct RandomState {
 
 extern RandomState Random;
 
+// The size the match windows are laid out for: a layout width (640 to 1280) and the height. The
+// shell sets it; the engine's session lines are worded by it.
+extern std::int16_t LayoutWidth;
+extern std::int16_t LayoutHeight;
+
 // The screen and boxes of a Test, as the code that shows them installed them.
 extern MatchScreen InstalledScreen;
 

@@ -10,6 +10,7 @@
 #include "data/start_up_tables.h"
 #include "data/state.h"
 #include "data/tables.h"
+#include "engine/state.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/windows.h"

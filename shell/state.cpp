@@ -5,8 +5,6 @@ std::int16_t PendingArgument = 0;
 std::uint16_t DeliveryStepCount = 0;
 std::uint16_t WaitingForClick = 0;
 MatchHandlers InstalledHandlers{};
-std::int16_t LayoutWidth = 640;
-std::int16_t LayoutHeight = 480;
 std::uint16_t MainWindowEraseFlag = 0;
 
 void ResetShellState() {
@@ -14,7 +12,5 @@ void ResetShellState() {
     DeliveryStepCount = 0;
     WaitingForClick = 0;
     InstalledHandlers = MatchHandlers{};
-    LayoutWidth = 640;
-    LayoutHeight = 480;
     MainWindowEraseFlag = 0;
 }

@@ -1,5 +1,5 @@
-// The process-wide state of the shell: the main window procedure's words, the steps it calls, the
-// match layout's size and the main window's erase flag.
+// The process-wide state of the shell: the main window procedure's words, the steps it calls and
+// the main window's erase flag.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +13,6 @@ extern std::uint16_t WaitingForClick;   // 1 while play waits for the user to co
 
 // The steps of the message chain as the code that carries them out installed them.
 extern MatchHandlers InstalledHandlers;
-
-// The size the match windows are laid out for: a layout width (640 to 1280) and the height.
-extern std::int16_t LayoutWidth;
-extern std::int16_t LayoutHeight;
 
 // 1 when the main window's next paint fills its background first.
 extern std::uint16_t MainWindowEraseFlag;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/state.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "shell/state.h"

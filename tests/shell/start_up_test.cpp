@@ -9,6 +9,7 @@
 #include "data/database_file.h"
 #include "data/state.h"
 #include "data/tables.h"
+#include "engine/state.h"
 #include "platform/menu.h"
 #include "platform/windows.h"
 #include "shell/main_window.h"

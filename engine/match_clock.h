@@ -1,0 +1,14 @@
+// The match clock: the time an over takes, the intervals, the last hour and the close of play.
+#pragma once
+
+// After an over: the clock, the bowler's fatigue and the fielders' rest, the end of a drawn Test
+// in the last hour, and the computer captain's per-over rule. True when the innings is over.
+bool AdvanceClockAfterOver(bool inningsOver);
+
+// Takes lunch, tea, the start of the last hour and the close of play that the present ball (the
+// clock and extra minutes) has reached; sets the break flag when play stopped for one. True when
+// the Test ended at the close of its last day.
+bool CheckSessionBreaks(bool& breakFlag, int extraMinutes);
+
+// Marks the Test decided when an all-out third or fourth innings has settled it.
+void CheckInningsDecided();

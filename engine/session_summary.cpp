@@ -1,0 +1,71 @@
+// The score at each interval: the session lines, their highlight and the not-out batsmen.
+#include "engine/session_summary.h"
+
+#include <cstdio>
+#include <string>
+
+#include "data/state.h"
+#include "data/text_field.h"
+#include "engine/highlights.h"
+#include "engine/match_logs.h"
+#include "engine/match_screen.h"
+#include "engine/state.h"
+#include "engine/test_access.h"
+#include "engine/timed_commentary.h"
+
+namespace {
+
+const char* const kKindWords[3] = {"Lunch ", "Tea ", "Stumps "};
+
+const char* BatsmanName(int position) {
+    const int slot = CurrentTest->xi[position % 11][CurrentInnings->battingSide & 1];
+    return slot >= 0 && slot < kSquadPlayerSlots
+               ? SideSquad(CurrentInnings->battingSide).displayNames[slot]
+               : "";
+}
+
+} // namespace
+
+void WriteSessionSummary(int kind) {
+    if (CurrentInnings == nullptr || kind < 0 || kind > 2 || CurrentInnings->battingSide > 1) {
+        return;
+    }
+    const char* word = kKindWords[kind];
+    const int day = Current.day;
+    const SquadStructure& squad = SideSquad(CurrentInnings->battingSide);
+    const int runs = CurrentInnings->runs;
+    char ending[16];
+    if (CurrentInnings->wickets >= 10) {
+        std::snprintf(ending, sizeof ending, "all out");
+    } else {
+        std::snprintf(ending, sizeof ending, "for %d", int(CurrentInnings->wickets));
+    }
+    char line[100];
+    if (LayoutWidth <= 1024) {
+        std::snprintf(line, sizeof line, "%sDay %d: %s %d %s", word, day, squad.shortName, runs,
+                      ending);
+    } else {
+        std::snprintf(line, sizeof line, "%sDay %d:  %s  %d %s", word, day,
+                      LayoutWidth == 1152 ? squad.shortName : squad.name, runs, ending);
+    }
+    const int index = 3 * day + kind - 3;
+    if (index >= 0 && index < kSessionLines) {
+        SetTextField(Current.sessions[index], line);
+    }
+    if (const auto draw = InstalledMatchScreen().drawSessions) {
+        draw();
+    }
+    char highlight[128];
+    std::snprintf(highlight, sizeof highlight, "%sDay %d:  %s  %d %s", word, day, squad.name, runs,
+                  ending);
+    AddHighlight(highlight);
+    WriteTimedCommentary(highlight);
+    WriteCommentaryText("\n");
+    const int first = Current.shownBatsmen[0] % 11;
+    const int second = Current.shownBatsmen[1] % 11;
+    char notOut[160];
+    std::snprintf(notOut, sizeof notOut, "%*s%s %d*  %s %d*\n", int(15 + std::string(word).size()),
+                  "", BatsmanName(first), int(CurrentInnings->batsmen[first].runs),
+                  BatsmanName(second), int(CurrentInnings->batsmen[second].runs));
+    WriteCommentaryText(notOut);
+}
