@@ -14,6 +14,7 @@
 #include "engine/match_logs.h"
 #include "engine/replay_log.h"
 #include "engine/test_access.h"
+#include "engine/text_format.h"
 #include "engine/timed_commentary.h"
 #include "platform/message_box.h"
 
@@ -32,12 +33,6 @@ bool Shows(int bit) {
 
 void ShowNotice(const std::string& text, const char* caption) {
     platform::ShowMessageBox(text, caption);
-}
-
-template <class... Values> std::string Format(const char* format, Values... values) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
 }
 
 const char* DisplayName(int side, int position) {

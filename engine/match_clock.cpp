@@ -5,12 +5,10 @@
 #include <cstdio>
 
 #include "data/state.h"
-#include "engine/aggression_chase.h"
 #include "engine/ball_by_ball_lines.h"
 #include "engine/bowling_changes.h"
 #include "engine/clock_time.h"
 #include "engine/conditions_text.h"
-#include "engine/declarations.h"
 #include "engine/entered_aggression.h"
 #include "engine/fielder_rest.h"
 #include "engine/highlights.h"
@@ -18,9 +16,8 @@
 #include "engine/match_logs.h"
 #include "engine/match_screen.h"
 #include "engine/pace_class.h"
+#include "engine/per_over_rule.h"
 #include "engine/random_generator.h"
-#include "engine/replay_log.h"
-#include "engine/replay_values.h"
 #include "engine/session_summary.h"
 #include "engine/side_control.h"
 #include "engine/state.h"
@@ -62,32 +59,6 @@ void WriteDayText(const char* format) {
     char text[64];
     std::snprintf(text, sizeof text, format, int(Current.day));
     WriteBallByBallText(text);
-}
-
-bool ComputerPerOverRule() {
-    switch (Current.inningsIndex) {
-    case 0:
-        return AdjustAggressionByProgress();
-    case 1:
-        return AdjustAggressionByLead();
-    case 2:
-        return CheckComputerDeclaration();
-    default:
-        return AdjustAggressionForChase();
-    }
-}
-
-// A declaration the replay finds in the log where the captain made it.
-bool ReplayedDeclaration() {
-    std::uint8_t next = 0;
-    if (!IsReplay() || !PeekReplayByte(CurrentTest->replayLog, next) ||
-        next != kDeclarationMarker ||
-        CurrentTest->replayLog.cursor >= CurrentTest->replayLog.length) {
-        return false;
-    }
-    ReadReplayByte(CurrentTest->replayLog, next);
-    CurrentInnings->state = kInningsDeclared;
-    return true;
 }
 
 // An interval of the given length from its start, with the rest and recovery it brings.
@@ -182,14 +153,16 @@ bool AdvanceClockAfterOver(bool inningsOver) {
 bool CheckSessionBreaks(bool& breakFlag, int extraMinutes) {
     int present = CarryClock(Current.timeOfDay + extraMinutes);
     present = CarryClock(present + GetBowlerPaceClass() * Current.legalBalls / 6);
-    if (WithinInterval(present, SessionTimes.lunch)) {
+    if (WithinInterval(present, SessionTimes.lunch) && LunchTakenDay != Current.day) {
+        LunchTakenDay = Current.day;
         TakeInterval(kLunchSession, SessionTimes.lunch, 40, 30, 4, present);
         breakFlag = true;
         if (InPlay()) {
             WaitForScoreboard();
         }
     }
-    if (WithinInterval(present, SessionTimes.tea)) {
+    if (WithinInterval(present, SessionTimes.tea) && TeaTakenDay != Current.day) {
+        TeaTakenDay = Current.day;
         TakeInterval(kTeaSession, SessionTimes.tea, 20, 15, 2, present);
         breakFlag = true;
         if (InPlay()) {

@@ -9,6 +9,9 @@ struct MatchScreen {
     void (*repaintMainWindow)() = nullptr;
     // Redraws the toolbar with the icons of the conditions.
     void (*drawToolbarAndConditions)() = nullptr;
+    // Redraw the scoreboard, and the Over window (from its background when asked).
+    void (*drawScoreboard)() = nullptr;
+    void (*drawOverWindow)(bool fromBackground) = nullptr;
     // Redraws the Highlights window from the highlight lines, when it is on screen.
     void (*drawHighlights)() = nullptr;
     // Redraws the Session window from the session lines, when it is on screen.

@@ -15,6 +15,8 @@ GroundRunThresholds RunThresholds{};
 bool NewDayBowlersChosen = false;
 bool ReplayFault = false;
 LateDayStoppages LateDayStoppageSteps{};
+std::uint16_t LunchTakenDay = 0;
+std::uint16_t TeaTakenDay = 0;
 std::FILE* BallByBallFile = nullptr;
 std::FILE* CommentaryFile = nullptr;
 char BallByBallLine[kBallByBallLineWidth + 1]{};
@@ -30,6 +32,8 @@ void ResetEngineState() {
     NewDayBowlersChosen = false;
     ReplayFault = false;
     LateDayStoppageSteps = LateDayStoppages{};
+    LunchTakenDay = 0;
+    TeaTakenDay = 0;
     CloseMatchLogFiles();
     std::fill(std::begin(BallByBallLine), std::end(BallByBallLine), '\0');
     BallByBallBlockOpen = false;

@@ -62,6 +62,11 @@ struct LateDayStoppages {
 
 extern LateDayStoppages LateDayStoppageSteps;
 
+// The days on which lunch and tea were taken, so a weather stoppage that took one early does not
+// take it again when play reaches its time.
+extern std::uint16_t LunchTakenDay;
+extern std::uint16_t TeaTakenDay;
+
 // The open match logs, the ball-by-ball scorecard and the commentary; null when none.
 extern std::FILE* BallByBallFile;
 extern std::FILE* CommentaryFile;

@@ -17,6 +17,7 @@
 #include "engine/random_generator.h"
 #include "engine/replay_log.h"
 #include "engine/replay_values.h"
+#include "engine/state.h"
 #include "engine/team_choice.h"
 #include "engine/test_access.h"
 #include "engine/test_settings_box.h"
@@ -100,6 +101,8 @@ void SetUpTestRecords(int testIndex, void (*prepare)(TestStructure&)) {
     CurrentInnings = nullptr;
     prepare(*CurrentTest);
     InitCurrentStructure(Current, Options.oversPerDay);
+    LunchTakenDay = 0;
+    TeaTakenDay = 0;
     InitCurrentStructureTables(Current);
     CurrentInnings = &CurrentTest->innings[Current.inningsIndex];
     const std::uint8_t ground = CurrentSeries.testGround[testIndex];

@@ -11,6 +11,3 @@ struct StoppageTally {
 // Counts one step of four minutes lost against the day: after the day's first hour lost, each
 // step takes an over off the day's minimum, which never falls below 0.
 void CountStoppageStep(StoppageTally& tally);
-
-// Plays out a stoppage until play can go on, the day or the Test ends; 1 when the innings is over.
-int CheckWeatherInterruption();

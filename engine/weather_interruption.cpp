@@ -1,0 +1,231 @@
+// Bad light or rain that stops play: the steps of four minutes it lasts, the intervals and the
+// close it runs into, and what it cost.
+#include "engine/weather_interruption.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/state.h"
+#include "engine/ball_by_ball_lines.h"
+#include "engine/bowling_changes.h"
+#include "engine/clock_time.h"
+#include "engine/conditions_text.h"
+#include "engine/fielder_rest.h"
+#include "engine/highlights.h"
+#include "engine/match_flow.h"
+#include "engine/match_logs.h"
+#include "engine/match_screen.h"
+#include "engine/per_over_rule.h"
+#include "engine/random_generator.h"
+#include "engine/session_summary.h"
+#include "engine/side_control.h"
+#include "engine/state.h"
+#include "engine/text_format.h"
+#include "engine/timed_commentary.h"
+#include "engine/tiredness.h"
+#include "engine/weather.h"
+#include "engine/weather_stoppage.h"
+#include "platform/message_box.h"
+
+namespace {
+
+constexpr int kHighestOutfield = 499;
+constexpr int kWeatherMessageBit = 11;
+constexpr int kBadLightClass = 7;
+
+template <class Call, class... Arguments> void Show(Call call, Arguments... arguments) {
+    if (IsInteractivePlay() && call != nullptr) {
+        call(arguments...);
+    }
+}
+
+bool IsLastDay() {
+    return Current.day == Options.testDays;
+}
+
+void WriteToBothLogs(const std::string& text) {
+    WriteBallByBallText(text);
+    WriteCommentaryText(text);
+}
+
+void AddMinutes(int minutes) {
+    Current.timeOfDay = std::uint16_t(CarryClock(Current.timeOfDay + minutes));
+}
+
+// Steps of an interval taken in the stoppage: time passes and the weather changes, but nothing
+// counts as lost.
+void PassIntervalSteps(int count, StoppageTally& tally) {
+    for (int step = 0; step < count; ++step) {
+        AddMinutes(4);
+        UpdateWeatherAndOutfield();
+        ++tally.steps;
+    }
+}
+
+void TakeIntervalInStoppage(int kind, StoppageTally& tally) {
+    const bool lunch = kind == kLunchSession;
+    const int time = lunch ? SessionTimes.lunch : SessionTimes.tea;
+    RestFielders(lunch ? 20 : 10);
+    RecoverTiredness(lunch ? 4 : 2);
+    Show(InstalledMatchScreen().runScoreboardBox);
+    const bool early = Current.timeOfDay < (lunch ? CarryClock(time - 45) : time);
+    WriteToBothLogs(Format(lunch
+                               ? (early ? "** Early Lunch - Day %d **\n" : "** Lunch - Day %d **\n")
+                               : (early ? "** Early Tea - Day %d **\n" : "** Tea - Day %d **\n"),
+                           int(Current.day)));
+    WriteSessionSummary(kind);
+    PassIntervalSteps(lunch ? 10 : 5, tally);
+    WriteCommentaryText("\n");
+    WriteTimedCommentary(Format(lunch ? "Day %d: Afternoon session\n" : "Day %d: Evening session\n",
+                                int(Current.day)));
+    WriteConditionsText();
+    WriteCommentaryText("\n");
+}
+
+std::string LostText(const StoppageTally& tally, const char* ending) {
+    if (tally.oversLost > 0) {
+        return Format("\nA total of %d minutes and %d over%s were lost due to the weather.%s",
+                      tally.minutesLost, tally.oversLost, tally.oversLost == 1 ? "" : "s", ending);
+    }
+    return Format("\nA total of %d minutes were lost due to the weather.%s", tally.minutesLost,
+                  ending);
+}
+
+// The close of play reached in the stoppage; true when it was the close of the last day.
+bool CloseInStoppage(const StoppageTally& tally) {
+    if (!IsLastDay()) {
+        Show(InstalledMatchScreen().runScoreboardBox);
+    }
+    if (IsLastDay()) {
+        CurrentInnings->state = kInningsTestDrawn;
+        WriteToBothLogs(LostText(tally, "\n\n"));
+        WriteBallByBallText("** End of Test **\n\n");
+        WriteTimedCommentary("** End of Test **\n\n");
+        return true;
+    }
+    WriteSessionSummary(kStumpsSession);
+    const int endedDay = Current.day;
+    Current.day = std::uint16_t(Current.day + 1);
+    Current.oversToday = 0;
+    Current.minimumOversToday = Options.oversPerDay;
+    Current.timeOfDay = SessionTimes.startOfPlay;
+    DrawDailyWeather();
+    int outfield = Current.outfield + Draw(151);
+    outfield -= 25;
+    Current.outfield = std::uint16_t(std::clamp(outfield, 0, kHighestOutfield));
+    RestFielders(100);
+    RecoverTiredness(8);
+    const std::string stumps = Format("** Stumps - End of Day %d **\n", endedDay);
+    WriteBallByBallText(stumps);
+    WriteTimedCommentary(stumps);
+    return false;
+}
+
+bool LastHourDue() {
+    return Current.timeOfDay >= SessionTimes.lastHour && IsLastDay() &&
+           int(Current.oversToday) >= int(Current.minimumOversToday) - 15 &&
+           CurrentTest->lastHourBegun == 0;
+}
+
+bool CloseDue() {
+    if (Current.oversToday < Current.minimumOversToday) {
+        return false;
+    }
+    if (!IsLastDay()) {
+        return Current.timeOfDay >= SessionTimes.stumps;
+    }
+    return CurrentTest->lastHourBegun != 0 && Current.timeOfDay >= CurrentTest->lastHourEnd;
+}
+
+void AnnounceStoppage() {
+    const bool hasBalls = CurrentInnings->balls > 0;
+    if (hasBalls && Current.timeOfDay != SessionTimes.startOfPlay) {
+        EndBallByBallOverBlock();
+    } else if (hasBalls && Current.day > 1) {
+        WriteBallByBallText("\n");
+    }
+    WriteToBothLogs(Current.weather / 5 == kBadLightClass ? "** Bad Light stopped play **\n"
+                                                          : "** Rain stopped play **\n");
+    Show(InstalledMatchScreen().drawOverWindow, false);
+    Show(InstalledMatchScreen().drawToolbarAndConditions);
+}
+
+void ReportLoss(const StoppageTally& tally) {
+    const MatchScreen& screen = InstalledMatchScreen();
+    Show(screen.drawToolbarAndConditions);
+    Show(screen.drawOverWindow, true);
+    Show(screen.drawScoreboard);
+    if (IsInteractivePlay() && (Options.messageBits & (1u << kWeatherMessageBit)) != 0) {
+        const std::string text =
+            tally.oversLost > 0
+                ? Format("A total of %d minutes and %d over%s\nwere lost due to the weather.",
+                         tally.minutesLost, tally.oversLost, tally.oversLost == 1 ? "" : "s")
+                : Format("A total of %d minutes were lost due to the\nweather.", tally.minutesLost);
+        platform::ShowMessageBox(text, "Weather Interruption");
+    }
+    const std::string lost = LostText(tally, "\n");
+    WriteBallByBallText(lost);
+    AddHighlight(lost);
+    WriteTimedCommentary(lost);
+    CurrentTest->playStopped = 1;
+}
+
+} // namespace
+
+int CheckWeatherInterruption() {
+    if (CurrentInnings == nullptr || CurrentInnings->state != kInningsInProgress) {
+        return 1;
+    }
+    if (CurrentSeries.weatherInterrupts == 0) {
+        Current.weather = std::uint16_t(Current.weather % 5 + 30);
+        return 0;
+    }
+    AnnounceStoppage();
+    const int startDay = Current.day;
+    StoppageTally tally{0, 0, 0};
+    do {
+        const MatchScreen& screen = InstalledMatchScreen();
+        Show(screen.drawScoreboard);
+        Show(screen.drawToolbarAndConditions);
+        CountStoppageStep(tally);
+        RestFielders(2);
+        if (tally.steps % 4 == 3) {
+            RecoverTiredness(1);
+        }
+        AddMinutes(4);
+        UpdateWeatherAndOutfield();
+        const int time = Current.timeOfDay;
+        if (LunchTakenDay != Current.day && CarryClock(SessionTimes.lunch - 70) <= time &&
+            time <= CarryClock(SessionTimes.lunch + 5)) {
+            LunchTakenDay = Current.day;
+            TakeIntervalInStoppage(kLunchSession, tally);
+        }
+        if (TeaTakenDay != Current.day && CarryClock(SessionTimes.tea - 50) <= Current.timeOfDay &&
+            Current.timeOfDay <= CarryClock(SessionTimes.tea + 5)) {
+            TeaTakenDay = Current.day;
+            TakeIntervalInStoppage(kTeaSession, tally);
+        }
+        if (LastHourDue()) {
+            WriteBallByBallText("** Start of Last Hour **\n");
+            WriteTimedCommentary("** Start of Last Hour **\n");
+            CurrentTest->lastHourBegun = 1;
+            CurrentTest->lastHourEnd = std::uint16_t(Current.timeOfDay + 100);
+            Current.minimumOversToday = std::uint16_t(Current.oversToday + 15);
+        }
+        if (CloseDue() && CloseInStoppage(tally)) {
+            return 1;
+        }
+    } while (Current.weather >= 35 || tally.steps < 3);
+    ReportLoss(tally);
+    if (CurrentInnings->balls > 0) {
+        const bool newDay = Current.day != startDay;
+        if (tally.oversLost >= 20 || newDay) {
+            WriteConditionsText();
+        }
+        if (newDay && IsComputerSide(CurrentInnings->fieldingSide)) {
+            ChooseOpeningBowlers(kBowlersAfterStoppage);
+        }
+    }
+    const bool over = ComputerPerOverRule();
+    return ReplayedDeclaration() || over ? 1 : 0;
+}

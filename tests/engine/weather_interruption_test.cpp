@@ -1,0 +1,95 @@
+// A weather stoppage played out: its steps, the time and overs it costs, and the close it reaches.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/state.h"
+#include "engine/random_generator.h"
+#include "engine/state.h"
+#include "engine/weather_interruption.h"
+#include "tests/engine/match_fixture.h"
+#include "tests/engine/open_logs_fixture.h"
+
+namespace {
+
+class WeatherInterruption : public OpenLogs {
+  protected:
+    void SetUp() override {
+        OpenLogs::SetUp();
+        Current.bowler = 3;
+        Current.day = 1;
+        Current.oversToday = 40;
+        Current.minimumOversToday = 90;
+        Current.timeOfDay = 1400;
+        Current.weather = 35; // bad light
+    }
+
+    // Draws that keep the weather as it is for n steps (the change is not drawn).
+    static std::vector<std::uint32_t> Unchanged(int steps) {
+        return std::vector<std::uint32_t>(std::size_t(steps), 14);
+    }
+};
+
+TEST_F(WeatherInterruption, WithoutInterruptionsTheSkyStaysVeryOvercastAndPlayGoesOn) {
+    CurrentSeries.weatherInterrupts = 0;
+    Current.weather = 37;
+    EXPECT_EQ(CheckWeatherInterruption(), 0);
+    EXPECT_EQ(Current.weather, 32);
+    EXPECT_EQ(Current.timeOfDay, 1400);
+}
+
+TEST_F(WeatherInterruption, AShortStoppageStillLastsThreeSteps) {
+    std::vector<std::uint32_t> draws = {0, 0}; // the light improves at the first step
+    for (const std::uint32_t value : Unchanged(2)) {
+        draws.push_back(value);
+    }
+    ScriptRandomValues(draws);
+    EXPECT_EQ(CheckWeatherInterruption(), 0);
+    EXPECT_EQ(Current.timeOfDay, 1412);
+    EXPECT_EQ(Current.weather, 30);
+    EXPECT_EQ(Current.minimumOversToday, 90);
+    EXPECT_EQ(CurrentTest->playStopped, 1);
+    const std::string log = BallByBall();
+    EXPECT_EQ(log.rfind("** Bad Light stopped play **\n", 0), 0u);
+    EXPECT_NE(log.find("\nA total of 12 minutes were lost due to the weather.\n"),
+              std::string::npos);
+}
+
+TEST_F(WeatherInterruption, TheDaysFirstHourLostCostsNoOversAndEachFurtherStepOne) {
+    std::vector<std::uint32_t> draws = Unchanged(15);
+    draws.push_back(0); // the sixteenth step improves the light
+    draws.push_back(0);
+    ScriptRandomValues(draws);
+    EXPECT_EQ(CheckWeatherInterruption(), 0);
+    EXPECT_EQ(Current.timeOfDay, 1504);
+    EXPECT_EQ(Current.minimumOversToday, 89);
+    EXPECT_EQ(CurrentTest->dayStoppages[0], 16);
+    EXPECT_NE(
+        BallByBall().find("\nA total of 64 minutes and 1 over were lost due to the weather.\n"),
+        std::string::npos);
+}
+
+TEST_F(WeatherInterruption, AStoppageThatReachesTheCloseStartsTheNextDay) {
+    Current.timeOfDay = 1750;
+    Current.oversToday = 90;
+    std::vector<std::uint32_t> draws = Unchanged(3); // 17:54, 17:58 and 18:02
+    draws.insert(draws.end(), {0, 0, 10});           // the new day's weather, then its outfield
+    ScriptRandomValues(draws);
+    EXPECT_EQ(CheckWeatherInterruption(), 0);
+    EXPECT_EQ(Current.day, 2);
+    EXPECT_EQ(Current.timeOfDay, 1100);
+    EXPECT_EQ(Current.oversToday, 0);
+    EXPECT_LT(Current.weather, 5);
+    const std::string log = BallByBall();
+    EXPECT_NE(log.find("** Stumps - End of Day 1 **\n"), std::string::npos);
+    EXPECT_NE(log.find("A total of 12 minutes were lost"), std::string::npos);
+}
+
+TEST_F(WeatherInterruption, AnInningsNotInPlayIsOver) {
+    CurrentInnings->state = kInningsEnded;
+    EXPECT_EQ(CheckWeatherInterruption(), 1);
+    EXPECT_EQ(BallByBall(), "");
+}
+
+} // namespace
