@@ -18,6 +18,16 @@ struct MatchScreen {
     void (*drawSessions)() = nullptr;
     // The full scoreboard, shown at an interval of a Test that a person watches.
     void (*runScoreboardBox)() = nullptr;
+    // The in-match controls of the match windows, shown for a new innings.
+    void (*showInMatchControls)() = nullptr;
+    // The boxes of a person's captaincy: the next batsman and bowler (an XI position, or -1 when
+    // closed from the title bar) and the aggression boxes. While they are not installed, the
+    // computer captain's choices stand in for them.
+    int (*runNewBatsmanBox)() = nullptr;
+    int (*runNewBowlerBox)() = nullptr;
+    void (*runBattingFactorBox)(bool force) = nullptr;
+    void (*runBowlingFactorBox)(bool force) = nullptr;
+    void (*runTeamFactorBox)() = nullptr;
     // The box of both teams' match points, shown at the end of a Test that a person watches.
     void (*runTestRatingBox)() = nullptr;
     // The boxes in which a person picks a side's XI, and a play-by-mail league's XI is entered;

@@ -1,0 +1,99 @@
+// Setting up an innings on the starter database: what it records, and its replay reading it back.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/database_file.h"
+#include "data/state.h"
+#include "engine/innings_set_up.h"
+#include "engine/match_flow.h"
+#include "engine/match_messages.h"
+#include "engine/random_generator.h"
+#include "engine/state.h"
+#include "engine/test_start.h"
+#include "engine/toss.h"
+#include "platform/dialogs.h"
+#include "platform/windows.h"
+#include "tests/support/headless.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+class InningsSetUp : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(LoadDatabase(ZOVURID_STARTER_DATABASE), 1);
+        DatabasePath = folder / "Quillmont Test Database.db";
+        platform::CreateMainWindow({"Quillmont", {0, 0, 640, 480}, {0, 128, 0}, "", nullptr});
+        SetDefaultOptions(Options);
+        InitSeriesStructure(CurrentSeries);
+        CurrentSeries.sideControl[0] = kComputerCaptain;
+        CurrentSeries.sideControl[1] = kComputerCaptain;
+        CurrentSeries.squad[0] = 2;
+        CurrentSeries.squad[1] = 5;
+        CurrentSeries.testCount = 1;
+        CurrentSeries.testGround[0] = std::uint8_t(SquadTable[2].grounds[0]);
+        SeedRandom(77);
+        StartTest(0);
+        Current.weather = 0; // play can start
+        PlayToss();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(InningsSetUp, TheFirstInningsRecordsItsOpenersAndBowlersAndItsReplayReadsThemBack) {
+    const std::uint16_t before = CurrentTest->replayLog.length;
+    BeginInnings(0);
+    // Five thresholds, five session times, two openers, two bowlers.
+    EXPECT_EQ(CurrentTest->replayLog.length, before + 5 + 10 + 2 + 2);
+    EXPECT_EQ(CurrentInnings, &CurrentTest->innings[0]);
+    EXPECT_EQ(CurrentInnings->state, kInningsInProgress);
+    EXPECT_EQ(CurrentInnings->battingSide, Current.sideBattingFirst);
+    EXPECT_EQ(CurrentInnings->batsmen[Current.striker].howOut, kNotOut);
+    EXPECT_NE(Current.bowler, Current.otherBowler);
+    EXPECT_LT(Current.bowler, 11);
+    EXPECT_LT(CurrentInnings->keeper, 11);
+    EXPECT_NE(CurrentInnings->keeper, Current.bowler);
+    EXPECT_TRUE(IsMainWindowMessageQueued(WM_OVERREADY));
+    EXPECT_EQ(std::string(Current.highlights[23]).find("Starting bowlers are "), 7u);
+    const CurrentStructure played = Current;
+    const InningsStructure innings = *CurrentInnings;
+
+    Headless().dialogScripts.push_back({"NewTestBox", {platform::DialogAction::click(150)}});
+    Headless().dialogScripts.push_back({"ConditionsBox", {platform::DialogAction::click(150)}});
+    StartTestReplay(0);
+    PlayToss();
+    BeginInnings(0);
+    EXPECT_EQ(Current.striker, played.striker);
+    EXPECT_EQ(Current.nonStriker, played.nonStriker);
+    EXPECT_EQ(Current.bowler, played.bowler);
+    EXPECT_EQ(Current.otherBowler, played.otherBowler);
+    EXPECT_EQ(Current.sideBattingFirst, played.sideBattingFirst);
+    EXPECT_EQ(CurrentInnings->keeper, innings.keeper);
+    EXPECT_EQ(CurrentTest->replayLog.cursor, CurrentTest->replayLog.length);
+    EXPECT_FALSE(ReplayFault);
+}
+
+TEST_F(InningsSetUp, ALaterInningsWearsThePitchAndBounceNeverBelowNothing) {
+    BeginInnings(0);
+    Current.pitch = 40;
+    Current.bounce = 200;
+    std::swap(Current.sideBattingFirst, Current.sideFieldingFirst);
+    BeginInnings(1);
+    EXPECT_EQ(Current.pitch, 0);
+    EXPECT_GE(Current.bounce, 200 - 25 - 29);
+    EXPECT_LE(Current.bounce, 200 - 25);
+}
+
+TEST_F(InningsSetUp, TheFieldingStrengthComesFromTheTenFieldersBesideTheKeeper) {
+    const int side = Current.sideFieldingFirst;
+    for (int position = 0; position < 11; ++position) {
+        const int slot = CurrentTest->xi[position][side];
+        PlayerTable[SquadTable[CurrentSeries.squad[side]].players[slot]].fieldingSkill = 5;
+    }
+    BeginInnings(0);
+    EXPECT_EQ(CurrentSeries.fieldingStrength, 5);
+}
+
+} // namespace
