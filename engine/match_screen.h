@@ -12,6 +12,9 @@ struct MatchScreen {
     // Redraw the scoreboard, and the Over window (from its background when asked).
     void (*drawScoreboard)() = nullptr;
     void (*drawOverWindow)(bool fromBackground) = nullptr;
+    // Redraw the Bowlers window and the Aggression window, when they are on screen.
+    void (*drawBowlers)() = nullptr;
+    void (*drawAggressionWindow)() = nullptr;
     // Redraws the Highlights window from the highlight lines, when it is on screen.
     void (*drawHighlights)() = nullptr;
     // Redraws the Session window from the session lines, when it is on screen.

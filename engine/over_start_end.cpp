@@ -1,0 +1,312 @@
+// The start and the end of an over.
+#include "engine/over_start_end.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "data/none.h"
+#include "data/state.h"
+#include "engine/ball_by_ball_lines.h"
+#include "engine/bowler_of_over.h"
+#include "engine/bowling_changes.h"
+#include "engine/highlights.h"
+#include "engine/match_clock.h"
+#include "engine/match_flow.h"
+#include "engine/match_logs.h"
+#include "engine/match_messages.h"
+#include "engine/match_screen.h"
+#include "engine/per_over_rule.h"
+#include "engine/replay_log.h"
+#include "engine/replay_values.h"
+#include "engine/side_control.h"
+#include "engine/state.h"
+#include "engine/test_access.h"
+#include "engine/timed_commentary.h"
+#include "engine/weather.h"
+#include "engine/weather_interruption.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
+
+namespace {
+
+enum ToolbarButton {
+    kBattingButton = 0,
+    kBowlingButton = 1,
+    kTeamButton = 2,
+    kNewBowlerButton = 3
+};
+
+constexpr std::uint16_t kUnset = 65535;
+
+template <class Hook, class... Arguments> void Show(Hook hook, Arguments... arguments) {
+    if (hook != nullptr && IsInteractivePlay()) {
+        hook(arguments...);
+    }
+}
+
+bool BallByBallControl() {
+    return (Options.gameBits & kControlBallByBall) != 0;
+}
+
+bool SetCommand(int button, int menuItem, bool enabled) {
+    ToolbarStructure& state = ToolbarButtons.buttons[button];
+    const std::uint16_t wanted = enabled ? kButtonNormal : kButtonDisabled;
+    platform::EnableMenuItem(menuItem, enabled);
+    if ((state.state == kButtonDisabled) == !enabled) {
+        return false;
+    }
+    state.state = wanted;
+    return true;
+}
+
+// The rows of the over strip that the Over window shows; all eight while it tells none.
+int LastUsableRow() {
+    const int rows = Current.overRowsShown;
+    return rows <= 0 ? kOverStripRows - 1 : std::min(rows, kOverStripRows) - 1;
+}
+
+void EmptyRow(OverStripRow& row) {
+    row.head = kNone16;
+    std::fill(std::begin(row.ballMarks), std::end(row.ballMarks), kNone16);
+    std::fill(std::begin(row.batsmanMarks), std::end(row.batsmanMarks), kNone16);
+}
+
+// A new over's row of the strip: past the last usable row the rows move up by one.
+void PrepareStripRow() {
+    const int last = LastUsableRow();
+    if (Current.overStripRow > last) {
+        std::move(Current.overStrip + 1, Current.overStrip + last + 1, Current.overStrip);
+        Current.overStripRow = std::uint16_t(last);
+        EmptyRow(Current.overStrip[last]);
+    }
+    Current.nextBallIconLeft = 180;
+}
+
+std::uint8_t Nibbles(int high, int low) {
+    return std::uint8_t(((high & 15) << 4) | (low & 15));
+}
+
+// The aggressions that hold for the over: set by a person in his boxes while any is unset, else
+// each player's own.
+void SetAggressionsOfOver(int first, int second, int bowler) {
+    const MatchScreen& screen = InstalledMatchScreen();
+    const int batting = CurrentInnings->battingSide;
+    const int fielding = CurrentInnings->fieldingSide;
+    auto& batsmen = Current.setBattingAggression;
+    auto& bowlers = Current.setBowlingAggression;
+    if (!IsComputerSide(batting) && screen.runBattingFactorBox != nullptr) {
+        while (batsmen[first][bowler] == kUnset || batsmen[second][bowler] == kUnset) {
+            screen.runBattingFactorBox(false);
+        }
+    } else {
+        batsmen[first][bowler] = Current.battingAggression[first];
+        batsmen[second][bowler] = Current.battingAggression[second];
+    }
+    if (!IsComputerSide(fielding) && screen.runBowlingFactorBox != nullptr) {
+        while (bowlers[bowler][first] == kUnset || bowlers[bowler][second] == kUnset) {
+            screen.runBowlingFactorBox(false);
+        }
+    } else {
+        bowlers[bowler][first] = Current.bowlingAggression[bowler];
+        bowlers[bowler][second] = Current.bowlingAggression[bowler];
+    }
+}
+
+void RecordOrReadAggressions(int first, int second, int bowler) {
+    auto& batsmen = Current.setBattingAggression;
+    auto& bowlers = Current.setBowlingAggression;
+    const int batting = CurrentInnings->battingSide & 1;
+    const int fielding = CurrentInnings->fieldingSide & 1;
+    ReplayLog& log = CurrentTest->replayLog;
+    if (!IsReplay()) {
+        AppendReplayByte(log, Nibbles(batsmen[first][bowler], batsmen[second][bowler]));
+        AppendReplayByte(log, Nibbles(bowlers[bowler][first], bowlers[bowler][second]));
+        AppendReplayByte(
+            log, Nibbles(Current.teamAggression[fielding], Current.teamAggression[batting]));
+        return;
+    }
+    const int bats = ReadCheckedReplayByte(255, 0x55);
+    const int bowls = ReadCheckedReplayByte(255, 0x55);
+    const int teams = ReadCheckedReplayByte(255, 0x55);
+    for (const int value : {bats >> 4, bats & 15, bowls >> 4, bowls & 15, teams >> 4, teams & 15}) {
+        ReplayFault = ReplayFault || value > 10;
+    }
+    batsmen[first][bowler] = std::uint16_t(std::min(bats >> 4, 10));
+    batsmen[second][bowler] = std::uint16_t(std::min(bats & 15, 10));
+    bowlers[bowler][first] = std::uint16_t(std::min(bowls >> 4, 10));
+    bowlers[bowler][second] = std::uint16_t(std::min(bowls & 15, 10));
+    Current.teamAggression[fielding] = std::uint16_t(std::min(teams >> 4, 10));
+    Current.teamAggression[batting] = std::uint16_t(std::min(teams & 15, 10));
+}
+
+bool EndsInningsInReplay() {
+    if (!ReplayedDeclaration()) {
+        return false;
+    }
+    PostMainWindowMessageOnce(WM_ENDINNINGS, 0);
+    return true;
+}
+
+void TakeNewBall() {
+    Current.ballOvers = 0;
+    Current.ballWear = 0;
+    Current.bounce = std::uint16_t(std::max(0, Current.bounce - 30));
+}
+
+void AnnounceNewBall() {
+    EndBallByBallOverBlock();
+    const std::string text =
+        std::string(SideSquad(CurrentInnings->fieldingSide).name) + " have taken the new ball.\n";
+    WriteBallByBallText(text);
+    WriteTimedCommentary(text);
+    AddHighlight(text);
+}
+
+} // namespace
+
+void StartOver() {
+    const bool humanBatting = IsPersonSide(CurrentInnings->battingSide);
+    const bool humanFielding = IsPersonSide(CurrentInnings->fieldingSide);
+    bool changed = false;
+    if (humanFielding && BallByBallControl()) {
+        changed = SetCommand(kNewBowlerButton, 1304, false) || changed;
+    }
+    if ((humanBatting || humanFielding) && !BallByBallControl()) {
+        changed = SetCommand(kBattingButton, 1301, false) || changed;
+        changed = SetCommand(kBowlingButton, 1302, false) || changed;
+        changed = SetCommand(kTeamButton, 1303, false) || changed;
+    }
+    if (changed) {
+        Show(InstalledMatchScreen().drawToolbarAndConditions);
+    }
+    if (EndsInningsInReplay()) {
+        return;
+    }
+    if (CurrentInnings->state != kInningsInProgress) {
+        PostMainWindowMessageOnce(WM_ENDINNINGS, 0);
+        return;
+    }
+    if (Current.weather >= kBadLightWeather) {
+        PostMainWindowMessageOnce(CheckWeatherInterruption() == 0 ? WM_OVERREADY : WM_ENDINNINGS,
+                                  0);
+        return;
+    }
+    Current.bowlerRunsAtOverStart = CurrentInnings->bowlers[Current.bowler % 11].runs;
+    Current.inningsOver = 0;
+    PrepareStripRow();
+    ChangeBowler();
+    if (EndsInningsInReplay()) {
+        return;
+    }
+    const int bowler = Current.bowler % 11;
+    Current.legalBalls = 0;
+    Current.overStrip[Current.overStripRow].head = std::uint16_t(bowler);
+    Current.overStripColumn = 0;
+    StartBallByBallOverLine();
+    const int first = Current.shownBatsmen[0] % 11;
+    const int second = Current.shownBatsmen[1] % 11;
+    if (!IsReplay()) {
+        SetAggressionsOfOver(first, second, bowler);
+    }
+    RecordOrReadAggressions(first, second, bowler);
+    Show(InstalledMatchScreen().drawAggressionWindow);
+    PostMainWindowMessageOnce(WM_PLAYBALL, 0);
+}
+
+void EndOver(std::uint32_t overCount) {
+    const int batting = CurrentInnings->battingSide & 1;
+    const int fielding = CurrentInnings->fieldingSide & 1;
+    const bool control = BallByBallControl();
+    bool changed = false;
+    if (IsPersonSide(fielding)) {
+        changed = SetCommand(kNewBowlerButton, 1304, true) || changed;
+        if (!control) {
+            changed = SetCommand(kBowlingButton, 1302, true) || changed;
+        }
+    }
+    if (IsPersonSide(batting) && !control) {
+        changed = SetCommand(kBattingButton, 1301, true) || changed;
+    }
+    if ((IsPersonSide(batting) || IsPersonSide(fielding)) && !control) {
+        changed = SetCommand(kTeamButton, 1303, true) || changed;
+    }
+    if (changed) {
+        Show(InstalledMatchScreen().drawToolbarAndConditions);
+    }
+    if (Current.inningsOver == 0 && Current.lastOutcome < 32) {
+        FinishBallByBallOverLine();
+    }
+    const int bowler = Current.bowler % 11;
+    BowlerInnings& figures = CurrentInnings->bowlers[bowler];
+    if (figures.runs == Current.bowlerRunsAtOverStart && Current.legalBalls == 6) {
+        figures.maidens = std::uint8_t(figures.maidens + 1);
+        Current.fielders[bowler].spellMaidens =
+            std::uint8_t(Current.fielders[bowler].spellMaidens + 1);
+        const int rating = XIPlayer(batting, Current.striker % 11).battingRating;
+        CurrentTest->bowlingPoints[bowler][fielding] =
+            std::int16_t(CurrentTest->bowlingPoints[bowler][fielding] + (rating + 768) / 192 * 2);
+        if (IsComputerSide(fielding)) {
+            Current.fielders[bowler].spellLimit =
+                std::uint16_t(Current.fielders[bowler].spellLimit + 1);
+        }
+    }
+    Current.tiredness[bowler][fielding] = std::uint16_t(Current.tiredness[bowler][fielding] + 1);
+    bool over = AdvanceClockAfterOver(Current.inningsOver != 0);
+    Current.legalBalls = 0;
+    Current.ballWear = std::uint16_t(Current.ballWear + 1);
+    Current.bounce = std::uint16_t(Current.bounce + 1);
+    Current.pitch = std::uint16_t(Current.pitch + 1);
+    Current.ballOvers = std::uint16_t(Current.ballOvers + 1);
+    if (!over) {
+        bool breakTaken = false;
+        over = CheckSessionBreaks(breakTaken, 0);
+    }
+    if (over) {
+        PostMainWindowMessageOnce(WM_ENDINNINGS, 0);
+        return;
+    }
+    const MatchScreen& screen = InstalledMatchScreen();
+    Show(screen.drawScoreboard);
+    Show(screen.drawToolbarAndConditions);
+    Show(screen.drawAggressionWindow);
+    const bool computerFielding = IsComputerSide(fielding);
+    if (!IsReplay() && !computerFielding && Current.ballOvers == Options.oversBeforeNewBall &&
+        platform::ShowMessageBox("Do you wish to take the New Ball?", "New Ball",
+                                 platform::MessageButtons::YesNo,
+                                 platform::MessageIcon::Question) == platform::MessageResult::Yes) {
+        TakeNewBall();
+    }
+    const int runsBeforeOver = Current.bowlerRunsAtOverStart;
+    if (computerFielding) {
+        MakeBowlingChange(runsBeforeOver);
+    } else {
+        std::swap(Current.bowler, Current.otherBowler);
+    }
+    Current.comingBowler = Current.bowler;
+    std::swap(Current.striker, Current.nonStriker);
+    Current.bowlerRunsAtOverStart = 0;
+    Show(screen.drawBowlers);
+    Show(screen.drawAggressionWindow);
+    Show(screen.drawToolbarAndConditions);
+    if (Current.overStripRow < LastUsableRow()) {
+        Current.overStripRow = std::uint16_t(Current.overStripRow + 1);
+    }
+    Current.overNumber = std::uint16_t(overCount + 1);
+    ReplayLog& log = CurrentTest->replayLog;
+    if (!IsReplay()) {
+        if (Current.ballOvers == 0) {
+            AppendReplayByte(log, kNewBallMarker);
+        }
+    } else {
+        std::uint8_t next = 0;
+        if (log.cursor < log.length && PeekReplayByte(log, next) && next == kNewBallMarker) {
+            ReadReplayByte(log, next);
+            TakeNewBall();
+        }
+    }
+    if (Current.ballOvers == 0) {
+        AnnounceNewBall();
+    }
+    PostMainWindowMessageOnce(WM_OVERREADY, overCount + 1);
+}

@@ -1,0 +1,123 @@
+// The start and the end of an over on the starter database: what they record and decide.
+#include <gtest/gtest.h>
+
+#include "data/database_file.h"
+#include "data/state.h"
+#include "engine/innings_set_up.h"
+#include "engine/match_flow.h"
+#include "engine/match_messages.h"
+#include "engine/over_start_end.h"
+#include "engine/random_generator.h"
+#include "engine/state.h"
+#include "engine/test_start.h"
+#include "engine/toss.h"
+#include "platform/message_queue.h"
+#include "platform/windows.h"
+#include "tests/support/headless.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+class OverStartEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(LoadDatabase(ZOVURID_STARTER_DATABASE), 1);
+        DatabasePath = folder / "Quillmont Test Database.db";
+        platform::CreateMainWindow({"Quillmont", {0, 0, 640, 480}, {0, 128, 0}, "", nullptr});
+        SetDefaultOptions(Options);
+        InitSeriesStructure(CurrentSeries);
+        CurrentSeries.sideControl[0] = kComputerCaptain;
+        CurrentSeries.sideControl[1] = kComputerCaptain;
+        CurrentSeries.squad[0] = 0;
+        CurrentSeries.squad[1] = 3;
+        CurrentSeries.testCount = 1;
+        CurrentSeries.testGround[0] = std::uint8_t(SquadTable[0].grounds[0]);
+        SeedRandom(99);
+        StartTest(0);
+        Current.weather = 0;
+        PlayToss();
+        BeginInnings(0);
+        platform::ResetMessageQueue();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(OverStartEnd, AnOverRecordsItsBowlerAndAggressionsAndPostsTheFirstBall) {
+    const std::uint16_t before = CurrentTest->replayLog.length;
+    StartOver();
+    ASSERT_EQ(CurrentTest->replayLog.length, before + 4);
+    const ReplayLog& log = CurrentTest->replayLog;
+    EXPECT_EQ(log.data[before], Current.bowler);
+    const int first = Current.shownBatsmen[0];
+    const int second = Current.shownBatsmen[1];
+    const int bowler = Current.bowler;
+    EXPECT_EQ(log.data[before + 1] >> 4, Current.setBattingAggression[first][bowler]);
+    EXPECT_EQ(log.data[before + 1] & 15, Current.setBattingAggression[second][bowler]);
+    EXPECT_EQ(log.data[before + 3] >> 4, Current.teamAggression[CurrentInnings->fieldingSide]);
+    EXPECT_EQ(CurrentInnings->bowlingOrder[0], bowler);
+    EXPECT_EQ(Current.bowlerList[0][CurrentInnings->fieldingSide] == bowler ||
+                  Current.bowlerList[1][CurrentInnings->fieldingSide] == bowler,
+              true);
+    EXPECT_TRUE(IsMainWindowMessageQueued(WM_PLAYBALL));
+}
+
+TEST_F(OverStartEnd, RainAtTheStartOfAnOverRecordsNothingOfTheOver) {
+    Current.weather = 40;
+    CurrentSeries.weatherInterrupts = 0;
+    const std::uint16_t before = CurrentTest->replayLog.length;
+    StartOver();
+    EXPECT_EQ(CurrentTest->replayLog.length, before);
+    EXPECT_TRUE(IsMainWindowMessageQueued(WM_OVERREADY));
+    EXPECT_FALSE(IsMainWindowMessageQueued(WM_PLAYBALL));
+}
+
+TEST_F(OverStartEnd, AMaidenOverIsCountedAndTheBatsmenChangeEnds) {
+    StartOver();
+    platform::ResetMessageQueue();
+    const int bowler = Current.bowler;
+    const int striker = Current.striker;
+    const int clock = Current.timeOfDay;
+    Current.legalBalls = 6;
+    CurrentInnings->bowlers[bowler].balls = 6;
+    CurrentInnings->balls = 6;
+    EndOver(0);
+    EXPECT_EQ(CurrentInnings->bowlers[bowler].maidens, 1);
+    EXPECT_GT(CurrentTest->bowlingPoints[bowler][CurrentInnings->fieldingSide], 0);
+    EXPECT_EQ(Current.nonStriker, striker);
+    EXPECT_EQ(Current.ballOvers, 1);
+    EXPECT_GT(Current.timeOfDay, clock);
+    EXPECT_EQ(Current.overNumber, 1);
+    EXPECT_EQ(Current.comingBowler, Current.bowler);
+    EXPECT_TRUE(IsMainWindowMessageQueued(WM_OVERREADY));
+}
+
+TEST_F(OverStartEnd, AnOverCutShortIsNoMaiden) {
+    StartOver();
+    const int bowler = Current.bowler;
+    Current.legalBalls = 4;
+    Current.inningsOver = 1;
+    CurrentInnings->state = kInningsEnded;
+    EndOver(0);
+    EXPECT_EQ(CurrentInnings->bowlers[bowler].maidens, 0);
+    EXPECT_TRUE(IsMainWindowMessageQueued(WM_ENDINNINGS));
+}
+
+TEST_F(OverStartEnd, APersonsNewBallIsRecordedAfterItsOverAndReplayed) {
+    CurrentSeries.sideControl[CurrentInnings->fieldingSide] = kHumanCaptain;
+    StartOver();
+    Current.ballOvers = std::uint16_t(Options.oversBeforeNewBall - 1);
+    Current.bounce = 20;
+    Current.legalBalls = 6;
+    Headless().boxAnswers.push_back(platform::MessageResult::Yes);
+    EndOver(79);
+    EXPECT_EQ(Current.ballOvers, 0);
+    EXPECT_EQ(Current.bounce, 0);
+    const ReplayLog& log = CurrentTest->replayLog;
+    EXPECT_EQ(log.data[log.length - 1], 240);
+    EXPECT_EQ(Headless().shownBoxes.back().text, "Do you wish to take the New Ball?");
+    EXPECT_NE(std::string(Current.highlights[23]).find("have taken the new ball."),
+              std::string::npos);
+}
+
+} // namespace
