@@ -3,43 +3,28 @@
 
 #include <cstring>
 
-#include "data/database_file.h"
 #include "data/state.h"
 #include "engine/innings_set_up.h"
 #include "engine/match_flow.h"
 #include "engine/match_messages.h"
-#include "engine/random_generator.h"
 #include "engine/state.h"
 #include "engine/test_start.h"
 #include "engine/toss.h"
 #include "platform/dialogs.h"
 #include "platform/windows.h"
+#include "tests/engine/starter_series_fixture.h"
 #include "tests/support/headless.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
-class InningsSetUp : public ::testing::Test {
+class InningsSetUp : public StarterSeries {
   protected:
     void SetUp() override {
-        ASSERT_EQ(LoadDatabase(ZOVURID_STARTER_DATABASE), 1);
-        DatabasePath = folder / "Quillmont Test Database.db";
-        platform::CreateMainWindow({"Quillmont", {0, 0, 640, 480}, {0, 128, 0}, "", nullptr});
-        SetDefaultOptions(Options);
-        InitSeriesStructure(CurrentSeries);
-        CurrentSeries.sideControl[0] = kComputerCaptain;
-        CurrentSeries.sideControl[1] = kComputerCaptain;
-        CurrentSeries.squad[0] = 2;
-        CurrentSeries.squad[1] = 5;
-        CurrentSeries.testCount = 1;
-        CurrentSeries.testGround[0] = std::uint8_t(SquadTable[2].grounds[0]);
-        SeedRandom(77);
+        SetUpSeries(2, 5, 1, 77);
         StartTest(0);
         Current.weather = 0; // play can start
         PlayToss();
     }
-
-    TempFolder folder;
 };
 
 TEST_F(InningsSetUp, TheFirstInningsRecordsItsOpenersAndBowlersAndItsReplayReadsThemBack) {

@@ -1,46 +1,31 @@
 // The start and the end of an over on the starter database: what they record and decide.
 #include <gtest/gtest.h>
 
-#include "data/database_file.h"
 #include "data/state.h"
 #include "engine/innings_set_up.h"
 #include "engine/match_flow.h"
 #include "engine/match_messages.h"
 #include "engine/over_start_end.h"
-#include "engine/random_generator.h"
 #include "engine/state.h"
 #include "engine/test_start.h"
 #include "engine/toss.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
+#include "tests/engine/starter_series_fixture.h"
 #include "tests/support/headless.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
-class OverStartEnd : public ::testing::Test {
+class OverStartEnd : public StarterSeries {
   protected:
     void SetUp() override {
-        ASSERT_EQ(LoadDatabase(ZOVURID_STARTER_DATABASE), 1);
-        DatabasePath = folder / "Quillmont Test Database.db";
-        platform::CreateMainWindow({"Quillmont", {0, 0, 640, 480}, {0, 128, 0}, "", nullptr});
-        SetDefaultOptions(Options);
-        InitSeriesStructure(CurrentSeries);
-        CurrentSeries.sideControl[0] = kComputerCaptain;
-        CurrentSeries.sideControl[1] = kComputerCaptain;
-        CurrentSeries.squad[0] = 0;
-        CurrentSeries.squad[1] = 3;
-        CurrentSeries.testCount = 1;
-        CurrentSeries.testGround[0] = std::uint8_t(SquadTable[0].grounds[0]);
-        SeedRandom(99);
+        SetUpSeries(0, 3, 1, 99);
         StartTest(0);
         Current.weather = 0;
         PlayToss();
         BeginInnings(0);
         platform::ResetMessageQueue();
     }
-
-    TempFolder folder;
 };
 
 TEST_F(OverStartEnd, AnOverRecordsItsBowlerAndAggressionsAndPostsTheFirstBall) {

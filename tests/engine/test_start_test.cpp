@@ -5,38 +5,22 @@
 #include <cstring>
 #include <string>
 
-#include "data/database_file.h"
 #include "data/state.h"
 #include "engine/match_flow.h"
 #include "engine/match_messages.h"
-#include "engine/random_generator.h"
 #include "engine/state.h"
 #include "engine/test_start.h"
 #include "platform/dialogs.h"
 #include "platform/windows.h"
+#include "tests/engine/starter_series_fixture.h"
 #include "tests/support/headless.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-class TestStart : public ::testing::Test {
+class TestStart : public StarterSeries {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(LoadDatabase(ZOVURID_STARTER_DATABASE), 1);
-        DatabasePath = folder / "Quillmont Test Database.db";
-        platform::CreateMainWindow({"Quillmont", {0, 0, 640, 480}, {0, 128, 0}, "", nullptr});
-        SetDefaultOptions(Options);
-        InitSeriesStructure(CurrentSeries);
-        CurrentSeries.sideControl[0] = kComputerCaptain;
-        CurrentSeries.sideControl[1] = kComputerCaptain;
-        CurrentSeries.squad[0] = 0;
-        CurrentSeries.squad[1] = 1;
-        CurrentSeries.testCount = 3;
-        for (int test = 0; test < 6; ++test) {
-            CurrentSeries.testGround[test] = std::uint8_t(SquadTable[0].grounds[test % 2]);
-        }
-        SeedRandom(20009);
-    }
+    void SetUp() override { SetUpSeries(0, 1, 3, 20009); }
 
     static std::uint16_t LoggedWord(int at) {
         const ReplayLog& log = CurrentTest->replayLog;
@@ -46,8 +30,6 @@ class TestStart : public ::testing::Test {
     static PlayerStructure& HomePlayer(int slot) {
         return PlayerTable[SquadTable[0].players[slot]];
     }
-
-    TempFolder folder;
 };
 
 TEST_F(TestStart, AComputerTestRecordsItsDrawnConditionsAndPicksBothSides) {
