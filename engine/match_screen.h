@@ -12,6 +12,8 @@ struct MatchScreen {
     // Redraw the scoreboard, and the Over window (from its background when asked).
     void (*drawScoreboard)() = nullptr;
     void (*drawOverWindow)(bool fromBackground) = nullptr;
+    // Draws the icons of the latest delivery in the Over window.
+    void (*drawBallIcon)() = nullptr;
     // Redraw the Bowlers window and the Aggression window, when they are on screen.
     void (*drawBowlers)() = nullptr;
     void (*drawAggressionWindow)() = nullptr;
