@@ -47,12 +47,7 @@ int ShownBatsman(int slot) {
 }
 
 const char* ShownBatsmanName(int slot) {
-    const int position = ShownBatsman(slot);
-    if (position < 0) {
-        return "";
-    }
-    const int side = BattingSide();
-    return SideSquad(side).displayNames[CurrentTest->xi[position][side]];
+    return XIDisplayName(BattingSide(), ShownBatsman(slot));
 }
 
 void WriteColumnHeadsText() {

@@ -33,12 +33,6 @@ void ClearSpell(FielderSpell& spell, bool withOvers) {
     spell.spellWides = 0;
 }
 
-std::string FielderName(int position) {
-    const int side = CurrentInnings->fieldingSide & 1;
-    const int slot = position >= 0 && position < 11 ? CurrentTest->xi[position][side] : -1;
-    return slot >= 0 && slot < kSquadPlayerSlots ? SideSquad(side).displayNames[slot] : "";
-}
-
 void AnnounceChange(int due, int bowler) {
     ClearSpell(Current.fielders[bowler], false);
     if (IsInteractivePlay()) {
@@ -46,8 +40,9 @@ void AnnounceChange(int due, int bowler) {
             draw();
         }
     }
-    const std::string text =
-        FielderName(due) + " has been replaced by " + FielderName(bowler) + ".";
+    const int side = CurrentInnings->fieldingSide;
+    const std::string text = std::string(XIDisplayName(side, due)) + " has been replaced by " +
+                             XIDisplayName(side, bowler) + ".";
     if (IsInteractivePlay() && (Options.messageBits & (1u << kChangeOfBowlerMessageBit)) != 0) {
         platform::ShowMessageBox(text, "Bowling Change");
     }

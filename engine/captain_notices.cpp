@@ -9,8 +9,7 @@
 namespace {
 
 const char* DisplayName(int position) {
-    const int side = FieldingSide();
-    return SideSquad(side).displayNames[CurrentTest->xi[position][side]];
+    return XIDisplayName(FieldingSide(), position);
 }
 
 } // namespace

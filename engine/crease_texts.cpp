@@ -35,11 +35,6 @@ void ShowNotice(const std::string& text, const char* caption) {
     platform::ShowMessageBox(text, caption);
 }
 
-const char* DisplayName(int side, int position) {
-    const int slot = CurrentTest->xi[position % 11][side & 1];
-    return slot >= 0 && slot < kSquadPlayerSlots ? SideSquad(side).displayNames[slot] : "";
-}
-
 const char* RunsWord(int runs) {
     return runs > 1 ? "s" : "";
 }
@@ -77,7 +72,7 @@ std::string DeclarationQuestion() {
 }
 
 std::string HowOutText(const BatsmanInnings& batsman, int fieldingSide) {
-    const char* bowler = batsman.bowler < 11 ? DisplayName(fieldingSide, batsman.bowler) : "";
+    const char* bowler = batsman.bowler < 11 ? XIDisplayName(fieldingSide, batsman.bowler) : "";
     switch (batsman.howOut) {
     case kBowled:
         return Format("b  %s", bowler);
@@ -87,9 +82,9 @@ std::string HowOutText(const BatsmanInnings& batsman, int fieldingSide) {
         if (batsman.fielder == batsman.bowler) {
             return Format("ct  &  b  %s", bowler);
         }
-        return Format("ct  %s  b  %s", DisplayName(fieldingSide, batsman.fielder), bowler);
+        return Format("ct  %s  b  %s", XIDisplayName(fieldingSide, batsman.fielder), bowler);
     case kStumped:
-        return Format("st  %s  b  %s", DisplayName(fieldingSide, batsman.fielder), bowler);
+        return Format("st  %s  b  %s", XIDisplayName(fieldingSide, batsman.fielder), bowler);
     default:
         return "run out";
     }
@@ -108,7 +103,7 @@ void WriteFiveWickets(int bowlerPosition) {
         return;
     }
     const std::string text = Format(
-        "%s    %d.%d - %d - %d - %d", DisplayName(CurrentInnings->fieldingSide, bowlerPosition),
+        "%s    %d.%d - %d - %d - %d", XIDisplayName(CurrentInnings->fieldingSide, bowlerPosition),
         figures.balls / 6, figures.balls % 6, figures.maidens, figures.runs, figures.wickets);
     WriteBallByBallText("\n" + text + "\n");
     AddHighlight(text);
@@ -135,7 +130,7 @@ bool ConfirmDeclaration() {
 void WriteDismissalText() {
     const int position = Current.lastBatsmanOut % 11;
     const BatsmanInnings batsman = CurrentInnings->batsmen[position];
-    const char* name = DisplayName(CurrentInnings->battingSide, position);
+    const char* name = XIDisplayName(CurrentInnings->battingSide, position);
     const std::string howOut = HowOutText(batsman, CurrentInnings->fieldingSide);
     if (Shows(kFallOfWicketMessage)) {
         ShowNotice(Format("%s    %s    %d\nBalls  %d    4's  %d    6's  %d", name, howOut.c_str(),
@@ -159,7 +154,7 @@ void WriteDismissalText() {
 void WriteBattingMilestone() {
     const int position = Current.striker % 11;
     const BatsmanInnings batsman = CurrentInnings->batsmen[position];
-    const char* name = DisplayName(CurrentInnings->battingSide, position);
+    const char* name = XIDisplayName(CurrentInnings->battingSide, position);
     if (Shows(kBattingMilestoneMessage)) {
         ShowNotice(Format("%s    not out    %d\nBalls  %d    4's  %d    6's  %d", name,
                           batsman.runs, batsman.balls, batsman.fours, batsman.sixes),
@@ -181,8 +176,8 @@ void WritePartnershipMilestone(int runsAdded) {
     }
     const int first = Current.shownBatsmen[0] % 11;
     const int second = Current.shownBatsmen[1] % 11;
-    const char* firstName = DisplayName(innings.battingSide, first);
-    const char* secondName = DisplayName(innings.battingSide, second);
+    const char* firstName = XIDisplayName(innings.battingSide, first);
+    const char* secondName = XIDisplayName(innings.battingSide, second);
     const int firstRuns = innings.batsmen[first].runs;
     const int secondRuns = innings.batsmen[second].runs;
     if (Shows(kPartnershipMessage)) {

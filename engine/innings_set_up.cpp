@@ -23,6 +23,7 @@
 #include "engine/replay_values.h"
 #include "engine/side_control.h"
 #include "engine/test_access.h"
+#include "engine/test_commands.h"
 #include "engine/text_format.h"
 #include "engine/timed_commentary.h"
 #include "engine/weather.h"
@@ -32,39 +33,7 @@
 
 namespace {
 
-enum ToolbarButton {
-    kBattingButton = 0,
-    kBowlingButton = 1,
-    kTeamButton = 2,
-    kNewBowlerButton = 3,
-    kDeclareButton = 4,
-    kScoreboardButton = 5,
-    kNextOverButton = 6
-};
-
 constexpr int kStartingBowlersMessageBit = 0;
-
-void SetCommand(int button, int menuItem, bool enabled) {
-    if (button >= 0) {
-        ToolbarButtons.buttons[button].state = enabled ? kButtonNormal : kButtonDisabled;
-    }
-    platform::EnableMenuItem(menuItem, enabled);
-}
-
-void DisableTestCommands() {
-    for (ToolbarStructure& button : ToolbarButtons.buttons) {
-        button.state = kButtonDisabled;
-    }
-    for (int item = 1301; item <= 1309; ++item) {
-        platform::EnableMenuItem(item, false);
-    }
-}
-
-template <class Hook, class... Arguments> void Call(Hook call, Arguments... arguments) {
-    if (call != nullptr) {
-        call(arguments...);
-    }
-}
 
 void ResetForNewInnings(int k) {
     CurrentInnings = &CurrentTest->innings[k];
@@ -163,9 +132,9 @@ void ChooseOpeners(int k) {
         StartBattingInnings();
     }
     if (IsPersonSide(side)) {
-        SetCommand(kBattingButton, 1301, true);
+        SetTestCommand(kBattingButton, 1301, true);
         const bool declarable = k < 3 && (k != 2 || ThirdInningsLead() >= 0);
-        SetCommand(kDeclareButton, 1305, declarable);
+        SetTestCommand(kDeclareButton, 1305, declarable);
     }
     AppendReplayByte(log, Current.striker);
     AppendReplayByte(log, Current.nonStriker);
@@ -205,23 +174,23 @@ void SetOpeningBowlers() {
         SetUpFieldingSide();
     }
     if (IsPersonSide(side)) {
-        SetCommand(kBowlingButton, 1302, true);
-        SetCommand(kNewBowlerButton, 1304, true);
+        SetTestCommand(kBowlingButton, 1302, true);
+        SetTestCommand(kNewBowlerButton, 1304, true);
     }
     AppendReplayByte(log, Current.bowler);
     AppendReplayByte(log, Current.otherBowler);
 }
 
 void SetCommandsOfPlay() {
-    SetCommand(kTeamButton, 1303, IsPersonSide(0) || IsPersonSide(1));
+    SetTestCommand(kTeamButton, 1303, IsPersonSide(0) || IsPersonSide(1));
     const bool interactive = IsInteractivePlay();
-    SetCommand(kScoreboardButton, 1306, interactive);
-    SetCommand(kNextOverButton, 1308, interactive);
+    SetTestCommand(kScoreboardButton, 1306, interactive);
+    SetTestCommand(kNextOverButton, 1308, interactive);
     platform::EnableMenuItem(1309, interactive);
     if (interactive) {
         platform::EnableMenuItem(1307, true);
     }
-    Call(InstalledMatchScreen().drawToolbarAndConditions);
+    CallIfInstalled(InstalledMatchScreen().drawToolbarAndConditions);
 }
 
 void SetFieldingStrength() {
@@ -243,17 +212,17 @@ void AnnounceOpeningBowlers() {
     }
     const MatchScreen& screen = InstalledMatchScreen();
     if (IsPersonSide(CurrentInnings->battingSide)) {
-        Call(screen.runBattingFactorBox, false);
+        CallIfInstalled(screen.runBattingFactorBox, false);
     }
     if (IsPersonSide(CurrentInnings->fieldingSide)) {
-        Call(screen.runBowlingFactorBox, false);
+        CallIfInstalled(screen.runBowlingFactorBox, false);
     }
     if (IsPersonSide(0) || IsPersonSide(1)) {
-        Call(screen.runTeamFactorBox);
+        CallIfInstalled(screen.runTeamFactorBox);
     }
     CurrentInnings->state = kInningsInProgress;
     if (IsInteractivePlay()) {
-        Call(screen.repaintMainWindow);
+        CallIfInstalled(screen.repaintMainWindow);
     }
     WriteBallByBallInningsHeader();
     WriteBallByBallText(std::string(text) + "\n");
@@ -282,8 +251,8 @@ void BeginInnings(int k) {
         ApplyEnteredAggressions();
     }
     if (IsInteractivePlay()) {
-        Call(InstalledMatchScreen().repaintMainWindow);
-        Call(InstalledMatchScreen().drawToolbarAndConditions);
+        CallIfInstalled(InstalledMatchScreen().repaintMainWindow);
+        CallIfInstalled(InstalledMatchScreen().drawToolbarAndConditions);
     }
     if (Current.weather >= kBadLightWeather && CheckWeatherInterruption() == 1) {
         PostMainWindowMessageOnce(WM_OVERREADY, 0);
@@ -301,7 +270,7 @@ void BeginInnings(int k) {
     std::memset(Current.tiredness, 0, sizeof Current.tiredness);
     SetFieldingStrength();
     Current.overStripRow = 0;
-    Call(InstalledMatchScreen().showInMatchControls);
+    CallIfInstalled(InstalledMatchScreen().showInMatchControls);
     AnnounceOpeningBowlers();
     PostMainWindowMessageOnce(WM_OVERREADY, 0);
 }

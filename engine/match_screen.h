@@ -2,6 +2,8 @@
 // that is not installed shows and asks nothing.
 #pragma once
 
+#include "engine/match_flow.h"
+
 struct MatchScreen {
     // Lays the match windows out for the Test, with or without their in-match controls.
     void (*layoutMatchWindows)(bool showControls) = nullptr;
@@ -43,3 +45,17 @@ struct MatchScreen {
 
 void InstallMatchScreen(const MatchScreen& screen);
 const MatchScreen& InstalledMatchScreen();
+
+// Calls a screen call when it is installed.
+template <class Hook, class... Arguments> void CallIfInstalled(Hook hook, Arguments... arguments) {
+    if (hook != nullptr) {
+        hook(arguments...);
+    }
+}
+
+// The same while a person watches the play: the match windows show nothing otherwise.
+template <class Hook, class... Arguments> void ShowWhileWatched(Hook hook, Arguments... arguments) {
+    if (IsInteractivePlay()) {
+        CallIfInstalled(hook, arguments...);
+    }
+}

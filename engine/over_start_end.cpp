@@ -22,6 +22,7 @@
 #include "engine/side_control.h"
 #include "engine/state.h"
 #include "engine/test_access.h"
+#include "engine/test_commands.h"
 #include "engine/timed_commentary.h"
 #include "engine/weather.h"
 #include "engine/weather_interruption.h"
@@ -30,34 +31,10 @@
 
 namespace {
 
-enum ToolbarButton {
-    kBattingButton = 0,
-    kBowlingButton = 1,
-    kTeamButton = 2,
-    kNewBowlerButton = 3
-};
-
 constexpr std::uint16_t kUnset = 65535;
-
-template <class Hook, class... Arguments> void Show(Hook hook, Arguments... arguments) {
-    if (hook != nullptr && IsInteractivePlay()) {
-        hook(arguments...);
-    }
-}
 
 bool BallByBallControl() {
     return (Options.gameBits & kControlBallByBall) != 0;
-}
-
-bool SetCommand(int button, int menuItem, bool enabled) {
-    ToolbarStructure& state = ToolbarButtons.buttons[button];
-    const std::uint16_t wanted = enabled ? kButtonNormal : kButtonDisabled;
-    platform::EnableMenuItem(menuItem, enabled);
-    if ((state.state == kButtonDisabled) == !enabled) {
-        return false;
-    }
-    state.state = wanted;
-    return true;
 }
 
 // The rows of the over strip that the Over window shows; all eight while it tells none.
@@ -170,15 +147,15 @@ void StartOver() {
     const bool humanFielding = IsPersonSide(CurrentInnings->fieldingSide);
     bool changed = false;
     if (humanFielding && BallByBallControl()) {
-        changed = SetCommand(kNewBowlerButton, 1304, false) || changed;
+        changed = SetTestCommand(kNewBowlerButton, 1304, false) || changed;
     }
     if ((humanBatting || humanFielding) && !BallByBallControl()) {
-        changed = SetCommand(kBattingButton, 1301, false) || changed;
-        changed = SetCommand(kBowlingButton, 1302, false) || changed;
-        changed = SetCommand(kTeamButton, 1303, false) || changed;
+        changed = SetTestCommand(kBattingButton, 1301, false) || changed;
+        changed = SetTestCommand(kBowlingButton, 1302, false) || changed;
+        changed = SetTestCommand(kTeamButton, 1303, false) || changed;
     }
     if (changed) {
-        Show(InstalledMatchScreen().drawToolbarAndConditions);
+        ShowWhileWatched(InstalledMatchScreen().drawToolbarAndConditions);
     }
     if (EndsInningsInReplay()) {
         return;
@@ -210,7 +187,7 @@ void StartOver() {
         SetAggressionsOfOver(first, second, bowler);
     }
     RecordOrReadAggressions(first, second, bowler);
-    Show(InstalledMatchScreen().drawAggressionWindow);
+    ShowWhileWatched(InstalledMatchScreen().drawAggressionWindow);
     PostMainWindowMessageOnce(WM_PLAYBALL, 0);
 }
 
@@ -220,19 +197,19 @@ void EndOver(std::uint32_t overCount) {
     const bool control = BallByBallControl();
     bool changed = false;
     if (IsPersonSide(fielding)) {
-        changed = SetCommand(kNewBowlerButton, 1304, true) || changed;
+        changed = SetTestCommand(kNewBowlerButton, 1304, true) || changed;
         if (!control) {
-            changed = SetCommand(kBowlingButton, 1302, true) || changed;
+            changed = SetTestCommand(kBowlingButton, 1302, true) || changed;
         }
     }
     if (IsPersonSide(batting) && !control) {
-        changed = SetCommand(kBattingButton, 1301, true) || changed;
+        changed = SetTestCommand(kBattingButton, 1301, true) || changed;
     }
     if ((IsPersonSide(batting) || IsPersonSide(fielding)) && !control) {
-        changed = SetCommand(kTeamButton, 1303, true) || changed;
+        changed = SetTestCommand(kTeamButton, 1303, true) || changed;
     }
     if (changed) {
-        Show(InstalledMatchScreen().drawToolbarAndConditions);
+        ShowWhileWatched(InstalledMatchScreen().drawToolbarAndConditions);
     }
     if (Current.inningsOver == 0 && Current.lastOutcome < 32) {
         FinishBallByBallOverLine();
@@ -267,9 +244,9 @@ void EndOver(std::uint32_t overCount) {
         return;
     }
     const MatchScreen& screen = InstalledMatchScreen();
-    Show(screen.drawScoreboard);
-    Show(screen.drawToolbarAndConditions);
-    Show(screen.drawAggressionWindow);
+    ShowWhileWatched(screen.drawScoreboard);
+    ShowWhileWatched(screen.drawToolbarAndConditions);
+    ShowWhileWatched(screen.drawAggressionWindow);
     const bool computerFielding = IsComputerSide(fielding);
     if (!IsReplay() && !computerFielding && Current.ballOvers == Options.oversBeforeNewBall &&
         platform::ShowMessageBox("Do you wish to take the New Ball?", "New Ball",
@@ -286,9 +263,9 @@ void EndOver(std::uint32_t overCount) {
     Current.comingBowler = Current.bowler;
     std::swap(Current.striker, Current.nonStriker);
     Current.bowlerRunsAtOverStart = 0;
-    Show(screen.drawBowlers);
-    Show(screen.drawAggressionWindow);
-    Show(screen.drawToolbarAndConditions);
+    ShowWhileWatched(screen.drawBowlers);
+    ShowWhileWatched(screen.drawAggressionWindow);
+    ShowWhileWatched(screen.drawToolbarAndConditions);
     if (Current.overStripRow < LastUsableRow()) {
         Current.overStripRow = std::uint16_t(Current.overStripRow + 1);
     }

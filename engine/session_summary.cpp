@@ -17,13 +17,6 @@ namespace {
 
 const char* const kKindWords[3] = {"Lunch ", "Tea ", "Stumps "};
 
-const char* BatsmanName(int position) {
-    const int slot = CurrentTest->xi[position % 11][CurrentInnings->battingSide & 1];
-    return slot >= 0 && slot < kSquadPlayerSlots
-               ? SideSquad(CurrentInnings->battingSide).displayNames[slot]
-               : "";
-}
-
 } // namespace
 
 void WriteSessionSummary(int kind) {
@@ -65,7 +58,9 @@ void WriteSessionSummary(int kind) {
     const int second = Current.shownBatsmen[1] % 11;
     char notOut[160];
     std::snprintf(notOut, sizeof notOut, "%*s%s %d*  %s %d*\n", int(15 + std::string(word).size()),
-                  "", BatsmanName(first), int(CurrentInnings->batsmen[first].runs),
-                  BatsmanName(second), int(CurrentInnings->batsmen[second].runs));
+                  "", XIDisplayName(CurrentInnings->battingSide, first),
+                  int(CurrentInnings->batsmen[first].runs),
+                  XIDisplayName(CurrentInnings->battingSide, second),
+                  int(CurrentInnings->batsmen[second].runs));
     WriteCommentaryText(notOut);
 }

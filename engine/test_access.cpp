@@ -43,3 +43,8 @@ int LeagueSlotOfSide(int side) {
     const int slot = side == 0 ? fixture.homeSlot : fixture.awaySlot;
     return slot < kMaxLeagueSquads ? slot : -1;
 }
+
+const char* XIDisplayName(int side, int position) {
+    const int slot = position >= 0 && position < 11 ? CurrentTest->xi[position][side & 1] : -1;
+    return slot >= 0 && slot < kSquadPlayerSlots ? SideSquad(side & 1).displayNames[slot] : "";
+}

@@ -24,3 +24,6 @@ bool IsPlayByMailLeague();
 
 // The league slot a side of the fixture in play holds, or -1 when no fixture is in progress.
 int LeagueSlotOfSide(int side);
+
+// The display name in his squad of the player at an XI position of a side; "" for no player.
+const char* XIDisplayName(int side, int position);

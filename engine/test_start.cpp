@@ -20,6 +20,7 @@
 #include "engine/state.h"
 #include "engine/team_choice.h"
 #include "engine/test_access.h"
+#include "engine/test_commands.h"
 #include "engine/test_settings_box.h"
 #include "engine/weather.h"
 #include "platform/menu.h"
@@ -27,8 +28,6 @@
 namespace {
 
 constexpr int kPlayNextSeriesTestItem = 1206;
-constexpr int kFirstTestMenuItem = 1301;
-constexpr int kLastTestMenuItem = 1309;
 constexpr int kHighestOutfield = 499;
 
 // The database players of a side's squad, when the squad is one the tables hold.
@@ -82,15 +81,6 @@ void SetReplayMenus() {
         platform::EnableMenuItem(item, false);
     }
     platform::EnableMenuItem(1205, true);
-}
-
-void DisableTestCommands() {
-    for (ToolbarStructure& button : ToolbarButtons.buttons) {
-        button.state = kButtonDisabled;
-    }
-    for (int item = kFirstTestMenuItem; item <= kLastTestMenuItem; ++item) {
-        platform::EnableMenuItem(item, false);
-    }
 }
 
 // Points the Test and the state of play at the Test, with its Test record prepared by the given
@@ -158,12 +148,6 @@ void StoreMatchOptions(TestStructure& test) {
     test.matchOptions.matchBits = Options.matchBits;
 }
 
-template <class Call, class... Arguments> void Show(Call call, Arguments... arguments) {
-    if (call != nullptr) {
-        call(arguments...);
-    }
-}
-
 void ChooseTeams() {
     const MatchScreen& screen = InstalledMatchScreen();
     for (int side = 0; side < 2; ++side) {
@@ -209,14 +193,14 @@ void StartTest(int testIndex) {
     const bool interactive = IsInteractivePlay();
     if (interactive) {
         RunNewTestBox();
-        Show(screen.layoutMatchWindows, false);
+        CallIfInstalled(screen.layoutMatchWindows, false);
     } else {
-        Show(screen.repaintMainWindow);
+        CallIfInstalled(screen.repaintMainWindow);
     }
     if ((Options.gameBits & kSelectStartingConditions) != 0) {
         RunTestSettingsBox();
         RecordPlayedConditions();
-        Show(screen.drawToolbarAndConditions);
+        CallIfInstalled(screen.drawToolbarAndConditions);
     } else if (interactive) {
         RunConditionsBox();
     }
@@ -240,7 +224,7 @@ void StartTestReplay(int testIndex) {
     Current.outfield = std::uint16_t(ReadCheckedReplayWord(kHighestOutfield, 0));
     Current.bounce = std::uint16_t(ReadCheckedReplayWord(65535, 0));
     SetTextField(CurrentTest->status, "In progress. [Replay]");
-    Show(InstalledMatchScreen().layoutMatchWindows, false);
+    CallIfInstalled(InstalledMatchScreen().layoutMatchWindows, false);
     RunNewTestBox();
     RunConditionsBox();
     CheckPickedTeam(0, 0);

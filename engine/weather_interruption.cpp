@@ -33,12 +33,6 @@ constexpr int kHighestOutfield = 499;
 constexpr int kWeatherMessageBit = 11;
 constexpr int kBadLightClass = 7;
 
-template <class Call, class... Arguments> void Show(Call call, Arguments... arguments) {
-    if (IsInteractivePlay() && call != nullptr) {
-        call(arguments...);
-    }
-}
-
 bool IsLastDay() {
     return Current.day == Options.testDays;
 }
@@ -67,7 +61,7 @@ void TakeIntervalInStoppage(int kind, StoppageTally& tally) {
     const int time = lunch ? SessionTimes.lunch : SessionTimes.tea;
     RestFielders(lunch ? 20 : 10);
     RecoverTiredness(lunch ? 4 : 2);
-    Show(InstalledMatchScreen().runScoreboardBox);
+    ShowWhileWatched(InstalledMatchScreen().runScoreboardBox);
     const bool early = Current.timeOfDay < (lunch ? CarryClock(time - 45) : time);
     WriteToBothLogs(Format(lunch
                                ? (early ? "** Early Lunch - Day %d **\n" : "** Lunch - Day %d **\n")
@@ -94,7 +88,7 @@ std::string LostText(const StoppageTally& tally, const char* ending) {
 // The close of play reached in the stoppage; true when it was the close of the last day.
 bool CloseInStoppage(const StoppageTally& tally) {
     if (!IsLastDay()) {
-        Show(InstalledMatchScreen().runScoreboardBox);
+        ShowWhileWatched(InstalledMatchScreen().runScoreboardBox);
     }
     if (IsLastDay()) {
         CurrentInnings->state = kInningsTestDrawn;
@@ -146,15 +140,15 @@ void AnnounceStoppage() {
     }
     WriteToBothLogs(Current.weather / 5 == kBadLightClass ? "** Bad Light stopped play **\n"
                                                           : "** Rain stopped play **\n");
-    Show(InstalledMatchScreen().drawOverWindow, false);
-    Show(InstalledMatchScreen().drawToolbarAndConditions);
+    ShowWhileWatched(InstalledMatchScreen().drawOverWindow, false);
+    ShowWhileWatched(InstalledMatchScreen().drawToolbarAndConditions);
 }
 
 void ReportLoss(const StoppageTally& tally) {
     const MatchScreen& screen = InstalledMatchScreen();
-    Show(screen.drawToolbarAndConditions);
-    Show(screen.drawOverWindow, true);
-    Show(screen.drawScoreboard);
+    ShowWhileWatched(screen.drawToolbarAndConditions);
+    ShowWhileWatched(screen.drawOverWindow, true);
+    ShowWhileWatched(screen.drawScoreboard);
     if (IsInteractivePlay() && (Options.messageBits & (1u << kWeatherMessageBit)) != 0) {
         const std::string text =
             tally.oversLost > 0
@@ -185,8 +179,8 @@ int CheckWeatherInterruption() {
     StoppageTally tally{0, 0, 0};
     do {
         const MatchScreen& screen = InstalledMatchScreen();
-        Show(screen.drawScoreboard);
-        Show(screen.drawToolbarAndConditions);
+        ShowWhileWatched(screen.drawScoreboard);
+        ShowWhileWatched(screen.drawToolbarAndConditions);
         CountStoppageStep(tally);
         RestFielders(2);
         if (tally.steps % 4 == 3) {
