@@ -31,10 +31,6 @@ namespace {
 constexpr int kHighestOutfield = 499;
 constexpr int kLastHourMessageBit = 12;
 
-bool IsLastDay() {
-    return Current.day == Options.testDays;
-}
-
 bool InPlay() {
     return CurrentInnings->state == kInningsInProgress;
 }
@@ -169,17 +165,10 @@ bool CheckSessionBreaks(bool& breakFlag, int extraMinutes) {
             WaitForScoreboard();
         }
     }
-    if (present >= SessionTimes.lastHour && IsLastDay() &&
-        int(Current.oversToday) >= int(Current.minimumOversToday) - 15 &&
-        CurrentTest->lastHourBegun == 0) {
+    if (LastHourDueAt(present)) {
         BeginLastHour();
     }
-    const bool minimumBowled = Current.oversToday >= Current.minimumOversToday;
-    const bool close =
-        minimumBowled &&
-        ((present >= SessionTimes.stumps && !IsLastDay()) ||
-         (IsLastDay() && CurrentTest->lastHourBegun != 0 && present >= CurrentTest->lastHourEnd));
-    if (!close) {
+    if (!CloseDueAt(present)) {
         return false;
     }
     breakFlag = true;
@@ -220,4 +209,24 @@ void CheckInningsDecided() {
     if (margin <= 0) {
         CurrentInnings->state = kInningsTestDecided;
     }
+}
+
+bool IsLastDay() {
+    return Current.day == Options.testDays;
+}
+
+bool LastHourDueAt(int timeOfDay) {
+    return timeOfDay >= SessionTimes.lastHour && IsLastDay() &&
+           int(Current.oversToday) >= int(Current.minimumOversToday) - 15 &&
+           CurrentTest->lastHourBegun == 0;
+}
+
+bool CloseDueAt(int timeOfDay) {
+    if (Current.oversToday < Current.minimumOversToday) {
+        return false;
+    }
+    if (!IsLastDay()) {
+        return timeOfDay >= SessionTimes.stumps;
+    }
+    return CurrentTest->lastHourBegun != 0 && timeOfDay >= CurrentTest->lastHourEnd;
 }

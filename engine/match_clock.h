@@ -12,3 +12,14 @@ bool CheckSessionBreaks(bool& breakFlag, int extraMinutes);
 
 // Marks the Test decided when an all-out third or fourth innings has settled it.
 void CheckInningsDecided();
+
+// True on the Test's last day.
+bool IsLastDay();
+
+// True when the last hour begins at this time of day: its time reached on the last day with no
+// more than 15 of the day's minimum overs still to bowl, and not yet begun.
+bool LastHourDueAt(int timeOfDay);
+
+// True when play closes for the day at this time of day: the day's minimum overs bowled and
+// stumps reached, or on the last day the end of the last hour.
+bool CloseDueAt(int timeOfDay);

@@ -12,6 +12,7 @@
 #include "engine/conditions_text.h"
 #include "engine/fielder_rest.h"
 #include "engine/highlights.h"
+#include "engine/match_clock.h"
 #include "engine/match_flow.h"
 #include "engine/match_logs.h"
 #include "engine/match_screen.h"
@@ -32,10 +33,6 @@ namespace {
 constexpr int kHighestOutfield = 499;
 constexpr int kWeatherMessageBit = 11;
 constexpr int kBadLightClass = 7;
-
-bool IsLastDay() {
-    return Current.day == Options.testDays;
-}
 
 void WriteToBothLogs(const std::string& text) {
     WriteBallByBallText(text);
@@ -115,22 +112,6 @@ bool CloseInStoppage(const StoppageTally& tally) {
     return false;
 }
 
-bool LastHourDue() {
-    return Current.timeOfDay >= SessionTimes.lastHour && IsLastDay() &&
-           int(Current.oversToday) >= int(Current.minimumOversToday) - 15 &&
-           CurrentTest->lastHourBegun == 0;
-}
-
-bool CloseDue() {
-    if (Current.oversToday < Current.minimumOversToday) {
-        return false;
-    }
-    if (!IsLastDay()) {
-        return Current.timeOfDay >= SessionTimes.stumps;
-    }
-    return CurrentTest->lastHourBegun != 0 && Current.timeOfDay >= CurrentTest->lastHourEnd;
-}
-
 void AnnounceStoppage() {
     const bool hasBalls = CurrentInnings->balls > 0;
     if (hasBalls && Current.timeOfDay != SessionTimes.startOfPlay) {
@@ -199,14 +180,14 @@ int CheckWeatherInterruption() {
             TeaTakenDay = Current.day;
             TakeIntervalInStoppage(kTeaSession, tally);
         }
-        if (LastHourDue()) {
+        if (LastHourDueAt(Current.timeOfDay)) {
             WriteBallByBallText("** Start of Last Hour **\n");
             WriteTimedCommentary("** Start of Last Hour **\n");
             CurrentTest->lastHourBegun = 1;
             CurrentTest->lastHourEnd = std::uint16_t(Current.timeOfDay + 100);
             Current.minimumOversToday = std::uint16_t(Current.oversToday + 15);
         }
-        if (CloseDue() && CloseInStoppage(tally)) {
+        if (CloseDueAt(Current.timeOfDay) && CloseInStoppage(tally)) {
             return 1;
         }
     } while (Current.weather >= 35 || tally.steps < 3);
