@@ -1,0 +1,116 @@
+// What a delivery comes to, decided from the players, the conditions and the generator's draws.
+#include "engine/delivery_decision.h"
+
+#include <algorithm>
+
+#include "data/state.h"
+#include "engine/condition_modifiers.h"
+#include "engine/pace_class.h"
+#include "engine/random_generator.h"
+#include "engine/state.h"
+#include "engine/test_access.h"
+
+namespace {
+
+// The bowler's tiredness tells more and more as his fatigue grows.
+int FatiguePenalty(int f) {
+    int penalty = (f > 48 ? f / 3 : 0) + f / 4;
+    for (const int step : {16, 24, 31, 37, 42, 46, 49}) {
+        penalty += f > step ? 1 : 0;
+    }
+    penalty += f > 56 ? f / 2 : 0;
+    penalty += f > 64 ? f : 0;
+    return penalty;
+}
+
+int PacePenalty(int paceClass) {
+    switch (paceClass) {
+    case 3:
+        return 2;
+    case 4:
+        return 7;
+    case 5:
+        return 11;
+    default:
+        return 2;
+    }
+}
+
+int PressureOf(int attack, int opposingAttack) {
+    return attack - (20 - opposingAttack) * 2 / 3;
+}
+
+} // namespace
+
+DeliveryFigures WorkOutDeliveryFigures() {
+    const int batting = CurrentInnings->battingSide & 1;
+    const int fielding = CurrentInnings->fieldingSide & 1;
+    const int striker = Current.striker % 11;
+    const int bowlerPosition = Current.bowler % 11;
+    const PlayerStructure& batsman = XIPlayer(batting, striker);
+    const PlayerStructure& bowler = XIPlayer(fielding, bowlerPosition);
+
+    const int fatigue = FatiguePenalty(Current.fielders[bowlerPosition].fatigue);
+    const int bowlerConditions =
+        2 * (PitchModifierForBowler(bowler) + BounceModifierForBowler(bowler) +
+             BallModifierForBowler(bowler) + WeatherModifierForBowler(bowler));
+    const int pace = PacePenalty(GetBowlerPaceClass());
+
+    DeliveryFigures figures{};
+    figures.battingAttack = (batsman.scoringRate - 20) / 10 + Current.teamAggression[batting] +
+                            Current.battingAggression[striker];
+    figures.bowlingAttack =
+        Current.teamAggression[fielding] + Current.bowlingAggression[bowlerPosition];
+    figures.battingPressure = PressureOf(figures.battingAttack, figures.bowlingAttack);
+    const int bowlingPressure = PressureOf(figures.bowlingAttack, figures.battingAttack);
+
+    const int skill = batsman.battingSkill;
+    int strength = 2 * PitchModifier() + skill * 5 / 2 + batsman.morale -
+                   CurrentInnings->batsmen[striker].balls / 45 + 3 * BounceModifier() +
+                   BallModifier() + 2 * WeatherModifier() - 4 * batting;
+    strength = std::max(strength, 6);
+    figures.batsmanStrength = std::min(strength, 4 * skill);
+
+    const int skillTerm =
+        (GroundModifierForBowler(bowler) + bowler.bowlingSkill) * 5 / 2 + bowler.morale;
+    figures.bowlerStrength =
+        std::max(skillTerm - fatigue - figures.battingPressure - (pace + 1) / 2, 6);
+    figures.chanceRange = std::max(
+        188 - skillTerm + fatigue - bowlerConditions - bowlingPressure - pace + 2 * fielding, 6);
+    // A batsman who was never given a skill has no strength; he divides as if he had one.
+    figures.ratio = std::clamp(figures.bowlerStrength / std::max(figures.batsmanStrength, 1), 1, 5);
+    return figures;
+}
+
+DeliveryDecision DecideDelivery(const DeliveryFigures& figures) {
+    const int r1 = Draw(figures.batsmanStrength) + 1;
+    const int r2 = Draw(figures.chanceRange) + 1;
+    if (r1 == 1 || r2 >= figures.chanceRange) {
+        return {DeliveryKind::kChance, 0, false};
+    }
+    const int beaten = Draw(figures.bowlerStrength);
+    const int v = r1 * figures.ratio - beaten;
+    if (v <= 0) {
+        return {DeliveryKind::kDotBall, 0, false};
+    }
+    if (v <= 4) {
+        return {DeliveryKind::kExtra, 0, false};
+    }
+    const int r = Draw(figures.battingPressure + 200);
+    if (r - (20 - figures.bowlingAttack) * 2 / 3 >= RunThresholds.t6) {
+        return {DeliveryKind::kStroke, 6, false};
+    }
+    const int fielding = CurrentSeries.fieldingStrength;
+    const int s = r + OutfieldModifier() - fielding;
+    int runs = 0;
+    if (s > RunThresholds.t4) {
+        runs = 4;
+    } else if (s > RunThresholds.t3) {
+        runs = 3;
+    } else if (s > RunThresholds.t2) {
+        runs = 2;
+    } else if (s > RunThresholds.t1) {
+        runs = 1;
+    }
+    return {DeliveryKind::kStroke, runs, figures.battingAttack / 5 >= r - fielding};
+}

@@ -1,0 +1,33 @@
+// What a delivery comes to, decided from the players, the conditions and the generator's draws.
+#pragma once
+
+// The figures of a delivery, worked out from the state of play before anything is drawn.
+struct DeliveryFigures {
+    int battingAttack;
+    int bowlingAttack;
+    int battingPressure;
+    int batsmanStrength;
+    int bowlerStrength;
+    int chanceRange;
+    int ratio;
+};
+
+// The striker against the bowler of the over in the conditions of the Test in play, with their
+// aggressions as they stand.
+DeliveryFigures WorkOutDeliveryFigures();
+
+enum class DeliveryKind {
+    kChance, // the chance's own handler decides
+    kDotBall,
+    kExtra, // the kind of extra is drawn next
+    kStroke,
+};
+
+struct DeliveryDecision {
+    DeliveryKind kind;
+    int runs;             // of a stroke: 0, 1, 2, 3, 4 or 6
+    bool chanceOffStroke; // a stroke that went near a fielder: a chance follows its runs
+};
+
+// Takes the delivery's draws in their fixed order and decides it.
+DeliveryDecision DecideDelivery(const DeliveryFigures& figures);
