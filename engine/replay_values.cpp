@@ -5,11 +5,30 @@
 
 #include "data/series_record.h"
 #include "data/state.h"
+#include "engine/match_flow.h"
+#include "engine/match_logs.h"
+#include "engine/match_messages.h"
 #include "engine/replay_log.h"
 #include "engine/state.h"
+#include "platform/message_box.h"
 
 bool IsReplay() {
     return ((CurrentSeries.sideControl[0] | CurrentSeries.sideControl[1]) & kReplayedSide) != 0;
+}
+
+bool StopReplayAfterFault() {
+    if (!IsReplay() || !ReplayFault) {
+        return false;
+    }
+    if (!ReplayStopped) {
+        ReplayStopped = true;
+        platform::ShowMessageBox("The record of this Test is damaged or incomplete, so its replay "
+                                 "has been stopped.",
+                                 "Replay");
+        CloseMatchLogFiles();
+        PostMainWindowMessage(WM_ENDSERIES, 0);
+    }
+    return true;
 }
 
 int ReadCheckedReplayByte(int highest, int fallback) {

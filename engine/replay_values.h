@@ -4,6 +4,10 @@
 // Either side is marked as replayed.
 bool IsReplay();
 
+// In a replay that read a bad or missing value: says so, closes the match logs and ends the
+// series instead of playing on. True when the step of play about to be taken is not to be.
+bool StopReplayAfterFault();
+
 // The next byte of the Test's log, when it was recorded and is at most highest; otherwise
 // ReplayFault is set, the cursor stays and fallback is the result.
 int ReadCheckedReplayByte(int highest, int fallback);

@@ -14,6 +14,7 @@ DaySessionTimes SessionTimes{};
 GroundRunThresholds RunThresholds{};
 bool NewDayBowlersChosen = false;
 bool ReplayFault = false;
+bool ReplayStopped = false;
 LateDayStoppages LateDayStoppageSteps{};
 std::uint16_t LunchTakenDay = 0;
 std::uint16_t TeaTakenDay = 0;
@@ -31,6 +32,7 @@ void ResetEngineState() {
     RunThresholds = GroundRunThresholds{};
     NewDayBowlersChosen = false;
     ReplayFault = false;
+    ReplayStopped = false;
     LateDayStoppageSteps = LateDayStoppages{};
     LunchTakenDay = 0;
     TeaTakenDay = 0;

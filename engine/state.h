@@ -51,8 +51,10 @@ extern GroundRunThresholds RunThresholds;
 // Set when the computer captain chose the bowlers of a new day; the next over end only swaps ends.
 extern bool NewDayBowlersChosen;
 
-// Set when a replay read a value that is missing from its log or out of its range.
+// Set when a replay read a value that is missing from its log or out of its range; the replay
+// is then stopped, and ReplayStopped set, before its next step.
 extern bool ReplayFault;
+extern bool ReplayStopped;
 
 // The weather stoppage steps of a day after the fifth, which has no counter in the Test record.
 struct LateDayStoppages {

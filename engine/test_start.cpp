@@ -210,6 +210,8 @@ void StartTest(int testIndex) {
 }
 
 void StartTestReplay(int testIndex) {
+    ReplayFault = false;
+    ReplayStopped = false;
     SetReplayMenus();
     if (CurrentSeries.testCount == 1 && CurrentSeries.oneOffTestNumber <= 5) {
         Current.testIndex = CurrentSeries.oneOffTestNumber;

@@ -4,6 +4,7 @@
 #include "data/state.h"
 #include "engine/match_flow.h"
 #include "engine/match_messages.h"
+#include "engine/replay_values.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
@@ -28,7 +29,28 @@ bool OverHasBegun() {
     return Current.legalBalls != 0 || DeliveryStepCount != 0;
 }
 
+// The messages that play a Test on, from its first innings to its end.
+bool IsStepOfPlay(std::uint32_t number) {
+    switch (number) {
+    case WM_STARTINNINGS:
+    case WM_OVERREADY:
+    case WM_STARTOVER:
+    case WM_PLAYBALL:
+    case WM_BALLPLAYED:
+    case WM_ENDOVER:
+    case WM_CONTINUEPLAY:
+    case WM_ENDINNINGS:
+    case WM_ENDTEST:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void HandleMatchMessage(std::uint32_t number, std::uint32_t wParam) {
+    if (IsStepOfPlay(number) && StopReplayAfterFault()) {
+        return;
+    }
     const MatchHandlers& steps = InstalledMatchHandlers();
     const auto pending = std::uint32_t(std::uint16_t(PendingArgument));
     switch (number) {

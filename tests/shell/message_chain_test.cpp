@@ -6,6 +6,7 @@
 #include "data/state.h"
 #include "engine/match_flow.h"
 #include "engine/match_messages.h"
+#include "engine/state.h"
 #include "platform/menu.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
@@ -223,6 +224,27 @@ TEST_F(MessageChain, PlayWaitsOnlyWhenInteractive) {
         Options.gameBits = sides.gameBits;
         EXPECT_EQ(IsInteractivePlay(), sides.interactive) << sides.home << " " << sides.away;
     }
+}
+
+TEST_F(MessageChain, AReplayThatReadABadValueStopsBeforeItsNextStep) {
+    CurrentSeries.sideControl[0] = kReplayedSide;
+    CurrentSeries.sideControl[1] = kReplayedSide;
+    ReplayFault = true;
+    Run({WM_PLAYBALL, 0, 0});
+    EXPECT_EQ(engine->calls, std::vector<std::string>{"EndSeries"});
+    ASSERT_EQ(Headless().shownBoxes.size(), 1u);
+    EXPECT_EQ(Headless().shownBoxes[0].title, "Replay");
+    EXPECT_TRUE(ReplayStopped);
+    // The steps already queued are dropped too, and the series ends once.
+    Run({WM_ENDOVER, 3, 0});
+    EXPECT_TRUE(engine->calls.empty());
+    EXPECT_EQ(Headless().shownBoxes.size(), 1u);
+    // A Test played live is never stopped.
+    CurrentSeries.sideControl[0] = kComputerCaptain;
+    CurrentSeries.sideControl[1] = kComputerCaptain;
+    Run({WM_ENDOVER, 3, 0});
+    ASSERT_FALSE(engine->calls.empty());
+    EXPECT_EQ(engine->calls.front(), "EndOver 3");
 }
 
 } // namespace
