@@ -27,6 +27,14 @@ struct MatchScreen {
     void (*runScoreboardBox)() = nullptr;
     // The in-match controls of the match windows, shown for a new innings.
     void (*showInMatchControls)() = nullptr;
+    // Hides those controls again at the end of an innings and of a Test.
+    void (*hideInMatchControls)() = nullptr;
+    // Repaints the Scoreboard window from its background.
+    void (*repaintScoreboardWindow)() = nullptr;
+    // Hides and disables the Scoreboard window's buttons of the earlier innings.
+    void (*hideInningsButtons)() = nullptr;
+    // Puts the match windows to rest after a Test: disabled, of size 0, the main window repainted.
+    void (*restMatchWindows)() = nullptr;
     // The boxes of a person's captaincy: the next batsman and bowler (an XI position, or -1 when
     // closed from the title bar) and the aggression boxes. While they are not installed, the
     // computer captain's choices stand in for them.
