@@ -28,6 +28,14 @@ struct TestMatchOptions {
     std::uint32_t matchBits;
 };
 
+// The ratings of the XIs as they stood when the Test was played, which its match points in a
+// replay are worked out from.
+struct TestPlayedRatings {
+    char marker[4]; // "RATE" once stored; a Test from an older file has none
+    std::int16_t batting[11][2];
+    std::int16_t bowling[11][2];
+};
+
 struct TestStructure {
     std::uint16_t tossWinner;
     std::uint16_t ground;
@@ -59,7 +67,8 @@ struct TestStructure {
     char manOfTheMatchText[128];
     ReplayLog replayLog;
     TestMatchOptions matchOptions;
-    std::uint8_t reservedTail[396 - sizeof(TestMatchOptions)];
+    TestPlayedRatings playedRatings;
+    std::uint8_t reservedTail[396 - sizeof(TestMatchOptions) - sizeof(TestPlayedRatings)];
 };
 
 #pragma pack(pop)
@@ -82,6 +91,8 @@ static_assert(offsetof(TestStructure, manOfTheMatchText) == 1944);
 static_assert(offsetof(TestStructure, replayLog) == 2072);
 static_assert(sizeof(TestMatchOptions) == 14);
 static_assert(offsetof(TestStructure, matchOptions) == 12316);
+static_assert(sizeof(TestPlayedRatings) == 92);
+static_assert(offsetof(TestStructure, playedRatings) == 12330);
 
 // Whether a Test has never been started ("Not yet played.").
 bool IsUnplayedTest(const TestStructure& test);

@@ -169,13 +169,14 @@ void StartOver() {
                                   0);
         return;
     }
-    Current.bowlerRunsAtOverStart = CurrentInnings->bowlers[Current.bowler % 11].runs;
     Current.inningsOver = 0;
     PrepareStripRow();
     ChangeBowler();
     if (EndsInningsInReplay()) {
         return;
     }
+    // Taken once the bowler of the over is known: a replay reads him only now.
+    Current.bowlerRunsAtOverStart = CurrentInnings->bowlers[Current.bowler % 11].runs;
     const int bowler = Current.bowler % 11;
     Current.legalBalls = 0;
     Current.overStrip[Current.overStripRow].head = std::uint16_t(bowler);
@@ -220,7 +221,7 @@ void EndOver(std::uint32_t overCount) {
         figures.maidens = std::uint8_t(figures.maidens + 1);
         Current.fielders[bowler].spellMaidens =
             std::uint8_t(Current.fielders[bowler].spellMaidens + 1);
-        const int rating = XIPlayer(batting, Current.striker % 11).battingRating;
+        const int rating = PlayedBattingRating(batting, Current.striker % 11);
         CurrentTest->bowlingPoints[bowler][fielding] =
             std::int16_t(CurrentTest->bowlingPoints[bowler][fielding] + (rating + 768) / 192 * 2);
         if (IsComputerSide(fielding)) {

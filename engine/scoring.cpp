@@ -118,7 +118,7 @@ int ScoreRuns(int runs) {
     bowler.runs = std::uint16_t(bowler.runs + n);
     Current.fielders[Bowler()].spellRuns = std::uint16_t(Current.fielders[Bowler()].spellRuns + n);
     CurrentInnings->runs = std::uint16_t(CurrentInnings->runs + n);
-    const int q = (XIPlayer(CurrentInnings->fieldingSide, Bowler()).bowlingRating + 768) / 192;
+    const int q = (PlayedBowlingRating(CurrentInnings->fieldingSide, Bowler()) + 768) / 192;
     std::int16_t& points = CurrentTest->battingPoints[Striker()][CurrentInnings->battingSide & 1];
     if (n == 4) {
         batsman.fours = std::uint8_t(batsman.fours + 1);

@@ -15,6 +15,8 @@ GroundRunThresholds RunThresholds{};
 bool NewDayBowlersChosen = false;
 bool ReplayFault = false;
 bool ReplayStopped = false;
+TestMatchOptions PlayerMatchOptions{};
+bool PlayerMatchOptionsAside = false;
 LateDayStoppages LateDayStoppageSteps{};
 std::uint16_t LunchTakenDay = 0;
 std::uint16_t TeaTakenDay = 0;
@@ -33,6 +35,8 @@ void ResetEngineState() {
     NewDayBowlersChosen = false;
     ReplayFault = false;
     ReplayStopped = false;
+    PlayerMatchOptions = TestMatchOptions{};
+    PlayerMatchOptionsAside = false;
     LateDayStoppageSteps = LateDayStoppages{};
     LunchTakenDay = 0;
     TeaTakenDay = 0;

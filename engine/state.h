@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "data/test_record.h"
 #include "engine/match_screen.h"
 
 // The generator's state and the values a test has scripted for it.
@@ -47,6 +48,10 @@ struct GroundRunThresholds {
 };
 
 extern GroundRunThresholds RunThresholds;
+
+// The player's own match options, kept aside while a replay plays with those of its Test.
+extern TestMatchOptions PlayerMatchOptions;
+extern bool PlayerMatchOptionsAside;
 
 // Set when the computer captain chose the bowlers of a new day; the next over end only swaps ends.
 extern bool NewDayBowlersChosen;

@@ -115,7 +115,7 @@ void RecordDismissal(int howOut, int fielder, int n) {
     if (howOut != kRunOut) {
         batsman.bowler = std::uint8_t(bowler);
         AddPoints(CurrentTest->bowlingPoints[bowler][fielding],
-                  27 * ((player.battingRating + 768) / 192));
+                  27 * ((PlayedBattingRating(batting, striker) + 768) / 192));
         FielderSpell& spell = Current.fielders[bowler];
         if (IsComputerSide(fielding) && spell.spellLimit < spell.longestSpell) {
             spell.spellLimit = std::uint16_t(spell.spellLimit + 1);

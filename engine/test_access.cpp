@@ -1,6 +1,8 @@
 // The records of the Test in play: its ground and the players of its two sides.
 #include "engine/test_access.h"
 
+#include <cstring>
+
 #include "data/state.h"
 #include "data/tables.h"
 
@@ -19,6 +21,27 @@ const PlayerStructure& SquadSlotPlayer(int side, int slot) {
 
 const PlayerStructure& XIPlayer(int side, int position) {
     return SquadSlotPlayer(side, CurrentTest->xi[position][side]);
+}
+
+namespace {
+
+const TestPlayedRatings* PlayedRatings() {
+    const TestPlayedRatings& ratings = CurrentTest->playedRatings;
+    return std::memcmp(ratings.marker, "RATE", 4) == 0 ? &ratings : nullptr;
+}
+
+} // namespace
+
+int PlayedBattingRating(int side, int position) {
+    const TestPlayedRatings* played = PlayedRatings();
+    return played != nullptr ? played->batting[position % 11][side & 1]
+                             : XIPlayer(side, position).battingRating;
+}
+
+int PlayedBowlingRating(int side, int position) {
+    const TestPlayedRatings* played = PlayedRatings();
+    return played != nullptr ? played->bowling[position % 11][side & 1]
+                             : XIPlayer(side, position).bowlingRating;
 }
 
 int BattingSide() {

@@ -16,6 +16,11 @@ const PlayerStructure& SquadSlotPlayer(int side, int slot);
 // The player at an XI position (0-10) of a side.
 const PlayerStructure& XIPlayer(int side, int position);
 
+// The batting and bowling ratings of the player at an XI position as they stood when the Test in
+// play was played; his present ones for a Test that kept none.
+int PlayedBattingRating(int side, int position);
+int PlayedBowlingRating(int side, int position);
+
 // The sides of the innings in play.
 int BattingSide();
 int FieldingSide();

@@ -138,14 +138,49 @@ void RecordPlayedConditions() {
     log.cursor = end;
 }
 
-void StoreMatchOptions(TestStructure& test) {
-    std::memcpy(test.matchOptions.marker, "MOPT", 4);
-    test.matchOptions.followOnRuns = Options.followOnRuns;
-    test.matchOptions.testDays = Options.testDays;
-    test.matchOptions.oversPerDay = Options.oversPerDay;
-    test.matchOptions.noBallRuns = Options.noBallRuns;
-    test.matchOptions.wideRuns = Options.wideRuns;
-    test.matchOptions.matchBits = Options.matchBits;
+TestMatchOptions MatchOptionsInUse() {
+    TestMatchOptions options{};
+    std::memcpy(options.marker, "MOPT", 4);
+    options.followOnRuns = Options.followOnRuns;
+    options.testDays = Options.testDays;
+    options.oversPerDay = Options.oversPerDay;
+    options.noBallRuns = Options.noBallRuns;
+    options.wideRuns = Options.wideRuns;
+    options.matchBits = Options.matchBits;
+    return options;
+}
+
+void UseMatchOptions(const TestMatchOptions& options) {
+    Options.followOnRuns = options.followOnRuns;
+    Options.testDays = options.testDays;
+    Options.oversPerDay = options.oversPerDay;
+    Options.noBallRuns = options.noBallRuns;
+    Options.wideRuns = options.wideRuns;
+    Options.matchBits = options.matchBits;
+}
+
+// A replay plays with the match options its Test was played with, when the Test kept them.
+void UseMatchOptionsOfTest(const TestStructure& test) {
+    if (std::memcmp(test.matchOptions.marker, "MOPT", 4) != 0) {
+        return;
+    }
+    if (!PlayerMatchOptionsAside) {
+        PlayerMatchOptions = MatchOptionsInUse();
+        PlayerMatchOptionsAside = true;
+    }
+    UseMatchOptions(test.matchOptions);
+}
+
+// The XIs' ratings as the Test begins, for its match points when it is replayed.
+void StorePlayedRatings(TestStructure& test) {
+    std::memcpy(test.playedRatings.marker, "RATE", 4);
+    for (int side = 0; side < 2; ++side) {
+        for (int position = 0; position < 11; ++position) {
+            const PlayerStructure& player = XIPlayer(side, position);
+            test.playedRatings.batting[position][side] = player.battingRating;
+            test.playedRatings.bowling[position][side] = player.bowlingRating;
+        }
+    }
 }
 
 void ChooseTeams() {
@@ -184,7 +219,8 @@ void StartTest(int testIndex) {
     }
     SetUpTestRecords(testIndex, InitTestStructure);
     Current.testIndex = std::uint16_t(testIndex);
-    StoreMatchOptions(*CurrentTest);
+    RestoreMatchOptionsAfterReplay();
+    CurrentTest->matchOptions = MatchOptionsInUse();
     DrawDailyWeather();
     SetTextField(CurrentTest->status, "In progress.");
     DrawStartingConditions();
@@ -205,8 +241,16 @@ void StartTest(int testIndex) {
         RunConditionsBox();
     }
     ChooseTeams();
+    StorePlayedRatings(*CurrentTest);
     OpenMatchLogs(testIndex, CurrentSeries.commentaryWanted != 0);
     PostMainWindowMessage(WM_STARTINNINGS, 0);
+}
+
+void RestoreMatchOptionsAfterReplay() {
+    if (PlayerMatchOptionsAside) {
+        UseMatchOptions(PlayerMatchOptions);
+        PlayerMatchOptionsAside = false;
+    }
 }
 
 void StartTestReplay(int testIndex) {
@@ -218,6 +262,7 @@ void StartTestReplay(int testIndex) {
     }
     CurrentSeries.sideControl[0] = kReplayedSide;
     CurrentSeries.sideControl[1] = kReplayedSide;
+    UseMatchOptionsOfTest(CurrentSeries.tests[testIndex]);
     SetUpTestRecords(testIndex, ResetTestStructureForReplay);
     CurrentTest->replayLog.cursor = 0;
     DrawDailyWeather();

@@ -6,5 +6,9 @@
 // then the first innings is posted. An index outside the series ends the series.
 void StartTest(int testIndex);
 
+// Puts the player's own match options back once a replay, which plays with those its Test was
+// played with, has ended.
+void RestoreMatchOptionsAfterReplay();
+
 // Prepares a played Test to be run again from its log and posts its first innings.
 void StartTestReplay(int testIndex);

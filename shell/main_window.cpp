@@ -5,6 +5,7 @@
 #include "engine/match_flow.h"
 #include "engine/match_messages.h"
 #include "engine/replay_values.h"
+#include "engine/test_start.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
@@ -117,6 +118,7 @@ void HandleMatchMessage(std::uint32_t number, std::uint32_t wParam) {
         break;
     case WM_ENDSERIES:
         WaitingForClick = 0;
+        RestoreMatchOptionsAfterReplay();
         Take(steps.endSeries);
         break;
     case WM_REPLAYTEST:
