@@ -9,6 +9,7 @@
 #include "platform/single_instance.h"
 #include "platform/windows.h"
 #include "shell/about_box.h"
+#include "shell/engine_steps.h"
 #include "shell/game_messages.h"
 #include "shell/main_window.h"
 #include "shell/match_handlers.h"
@@ -51,6 +52,7 @@ int RunZovurid() {
                                     "Zovurid",
                                     ZovuridProc});
     InstallMainMenu();
+    InstallEngineSteps();
     MatchHandlers handlers = InstalledMatchHandlers();
     handlers.paintTitleScreen = PaintTitleScreen;
     InstallMatchHandlers(handlers);
