@@ -60,3 +60,12 @@ void InitCurrentStructureTables(CurrentStructure& current) {
     std::memset(current.overStrip, 0xFF, sizeof current.overStrip);
     ClearOverCounters(current);
 }
+
+void ClearSpellFigures(FielderSpell& spell) {
+    spell.spellBalls = 0;
+    spell.spellMaidens = 0;
+    spell.spellRuns = 0;
+    spell.spellWickets = 0;
+    spell.spellNoBalls = 0;
+    spell.spellWides = 0;
+}

@@ -131,5 +131,9 @@ static_assert(offsetof(CurrentStructure, tiredness) == 5420);
 // InitCurrentStructureTables'.
 void InitCurrentStructure(CurrentStructure& current, std::uint16_t oversPerDay);
 
+// Clears what a fielder has bowled in his current spell: balls, maidens, runs, wickets, no-balls
+// and wides (not its overs).
+void ClearSpellFigures(FielderSpell& spell);
+
 // Empties the over strip and sets the over's counters to 0.
 void InitCurrentStructureTables(CurrentStructure& current);

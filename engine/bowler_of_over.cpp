@@ -25,12 +25,7 @@ void ClearSpell(FielderSpell& spell, bool withOvers) {
     if (withOvers) {
         spell.spellOvers = 0;
     }
-    spell.spellBalls = 0;
-    spell.spellMaidens = 0;
-    spell.spellRuns = 0;
-    spell.spellWickets = 0;
-    spell.spellNoBalls = 0;
-    spell.spellWides = 0;
+    ClearSpellFigures(spell);
 }
 
 void AnnounceChange(int due, int bowler) {

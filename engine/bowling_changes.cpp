@@ -56,12 +56,7 @@ void StartSpell(int position, int side) {
     FielderSpell& spell = Current.fielders[position];
     spell.spellLimit = spell.normalSpell;
     spell.spellOvers = 0;
-    spell.spellBalls = 0;
-    spell.spellMaidens = 0;
-    spell.spellRuns = 0;
-    spell.spellWickets = 0;
-    spell.spellNoBalls = 0;
-    spell.spellWides = 0;
+    ClearSpellFigures(spell);
     Current.bowlingAggression[position] = Current.teamAggression[side];
     Current.fielderRunsMark[position].runsMark =
         std::int16_t(CurrentInnings->bowlers[position].runs);

@@ -137,9 +137,7 @@ int DispatchRecordedOutcome(int code) {
 int ReplayDelivery() {
     CurrentTest->playStopped = 0;
     CountLegalBall();
-    const int code = ReadCheckedReplayByte(254, 0);
-    Current.lastOutcome = std::uint16_t(code);
-    return DispatchRecordedOutcome(code);
+    return ReplayRecordedOutcome();
 }
 
 bool IsWide(int code) {
@@ -147,6 +145,12 @@ bool IsWide(int code) {
 }
 
 } // namespace
+
+int ReplayRecordedOutcome() {
+    const int code = ReadCheckedReplayByte(254, 0);
+    Current.lastOutcome = std::uint16_t(code);
+    return DispatchRecordedOutcome(code);
+}
 
 void CountLegalBall() {
     const int striker = Current.striker % 11;

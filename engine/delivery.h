@@ -5,6 +5,10 @@
 // of the over (six legal balls or the innings over) or the next ball.
 void PlayDelivery();
 
+// A replay: reads the outcome code of the delivery counted already and replays it with the
+// handler that produced it. Returns 1 when it ended the innings.
+int ReplayRecordedOutcome();
+
 // Counts the delivery as a legal ball of the over, the striker, the bowler, his spell and the
 // innings, with a dot ball as its outcome until a handler says otherwise.
 void CountLegalBall();

@@ -51,12 +51,7 @@ void ResetForNewInnings(int k) {
     Current.ballOvers = 0;
     Current.ballWear = 0;
     for (FielderSpell& spell : Current.fielders) {
-        spell.spellBalls = 0;
-        spell.spellMaidens = 0;
-        spell.spellRuns = 0;
-        spell.spellWickets = 0;
-        spell.spellNoBalls = 0;
-        spell.spellWides = 0;
+        ClearSpellFigures(spell);
     }
     std::memset(Current.setBattingAggression, 0xFF, sizeof Current.setBattingAggression);
     std::memset(Current.setBowlingAggression, 0xFF, sizeof Current.setBowlingAggression);

@@ -16,6 +16,7 @@
 #include "engine/match_logs.h"
 #include "engine/match_messages.h"
 #include "engine/match_screen.h"
+#include "engine/pair_aggressions.h"
 #include "engine/per_over_rule.h"
 #include "engine/replay_log.h"
 #include "engine/replay_values.h"
@@ -60,10 +61,6 @@ void PrepareStripRow() {
     Current.nextBallIconLeft = 180;
 }
 
-std::uint8_t Nibbles(int high, int low) {
-    return std::uint8_t(((high & 15) << 4) | (low & 15));
-}
-
 // The aggressions that hold for the over: set by a person in his boxes while any is unset, else
 // each player's own.
 void SetAggressionsOfOver(int first, int second, int bowler) {
@@ -88,33 +85,6 @@ void SetAggressionsOfOver(int first, int second, int bowler) {
         bowlers[bowler][first] = Current.bowlingAggression[bowler];
         bowlers[bowler][second] = Current.bowlingAggression[bowler];
     }
-}
-
-void RecordOrReadAggressions(int first, int second, int bowler) {
-    auto& batsmen = Current.setBattingAggression;
-    auto& bowlers = Current.setBowlingAggression;
-    const int batting = CurrentInnings->battingSide & 1;
-    const int fielding = CurrentInnings->fieldingSide & 1;
-    ReplayLog& log = CurrentTest->replayLog;
-    if (!IsReplay()) {
-        AppendReplayByte(log, Nibbles(batsmen[first][bowler], batsmen[second][bowler]));
-        AppendReplayByte(log, Nibbles(bowlers[bowler][first], bowlers[bowler][second]));
-        AppendReplayByte(
-            log, Nibbles(Current.teamAggression[fielding], Current.teamAggression[batting]));
-        return;
-    }
-    const int bats = ReadCheckedReplayByte(255, 0x55);
-    const int bowls = ReadCheckedReplayByte(255, 0x55);
-    const int teams = ReadCheckedReplayByte(255, 0x55);
-    for (const int value : {bats >> 4, bats & 15, bowls >> 4, bowls & 15, teams >> 4, teams & 15}) {
-        ReplayFault = ReplayFault || value > 10;
-    }
-    batsmen[first][bowler] = std::uint16_t(std::min(bats >> 4, 10));
-    batsmen[second][bowler] = std::uint16_t(std::min(bats & 15, 10));
-    bowlers[bowler][first] = std::uint16_t(std::min(bowls >> 4, 10));
-    bowlers[bowler][second] = std::uint16_t(std::min(bowls & 15, 10));
-    Current.teamAggression[fielding] = std::uint16_t(std::min(teams >> 4, 10));
-    Current.teamAggression[batting] = std::uint16_t(std::min(teams & 15, 10));
 }
 
 bool EndsInningsInReplay() {
@@ -187,7 +157,7 @@ void StartOver() {
     if (!IsReplay()) {
         SetAggressionsOfOver(first, second, bowler);
     }
-    RecordOrReadAggressions(first, second, bowler);
+    RecordOrReadPairAggressions(first, second, bowler);
     ShowWhileWatched(InstalledMatchScreen().drawAggressionWindow);
     PostMainWindowMessageOnce(WM_PLAYBALL, 0);
 }

@@ -17,6 +17,7 @@
 #include "engine/match_logs.h"
 #include "engine/match_position.h"
 #include "engine/match_screen.h"
+#include "engine/pair_aggressions.h"
 #include "engine/per_over_rule.h"
 #include "engine/replay_log.h"
 #include "engine/replay_values.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr std::uint16_t kUnset = 65535;
 constexpr int kNonStrikerOut = 128;
-constexpr int kHighestAggression = 10;
 
 int OutcomeCodeOf(int howOut) {
     switch (howOut) {
@@ -138,17 +138,6 @@ bool DeclarationAllowed() {
     return k < 3 && (k != 2 || BattingSideLead() >= 0);
 }
 
-std::uint8_t Nibbles(int high, int low) {
-    return std::uint8_t(((high & 15) << 4) | (low & 15));
-}
-
-int ClampedAggression(int value) {
-    if (value > kHighestAggression) {
-        ReplayFault = true;
-    }
-    return std::min(value, kHighestAggression);
-}
-
 // The aggressions of the new pair against the bowler: set in a person's boxes, or the
 // computer's own values, then recorded; a replay reads them back.
 void SetNewPairAggressions() {
@@ -161,17 +150,8 @@ void SetNewPairAggressions() {
     const int fielding = CurrentInnings->fieldingSide & 1;
     auto& batsmen = Current.setBattingAggression;
     auto& bowlers = Current.setBowlingAggression;
-    ReplayLog& log = CurrentTest->replayLog;
     if (IsReplay()) {
-        const int bats = ReadCheckedReplayByte(255, 0);
-        const int bowls = ReadCheckedReplayByte(255, 0);
-        const int teams = ReadCheckedReplayByte(255, 0);
-        batsmen[first][bowler] = std::uint16_t(ClampedAggression(bats >> 4));
-        batsmen[second][bowler] = std::uint16_t(ClampedAggression(bats & 15));
-        bowlers[bowler][first] = std::uint16_t(ClampedAggression(bowls >> 4));
-        bowlers[bowler][second] = std::uint16_t(ClampedAggression(bowls & 15));
-        Current.teamAggression[fielding] = std::uint16_t(ClampedAggression(teams >> 4));
-        Current.teamAggression[batting] = std::uint16_t(ClampedAggression(teams & 15));
+        RecordOrReadPairAggressions(first, second, bowler);
         return;
     }
     if (IsPersonSide(batting) && screen.runBattingFactorBox != nullptr) {
@@ -192,10 +172,7 @@ void SetNewPairAggressions() {
         bowlers[bowler][first] = Current.bowlingAggression[bowler];
         bowlers[bowler][second] = Current.bowlingAggression[bowler];
     }
-    AppendReplayByte(log, Nibbles(batsmen[first][bowler], batsmen[second][bowler]));
-    AppendReplayByte(log, Nibbles(bowlers[bowler][first], bowlers[bowler][second]));
-    AppendReplayByte(log,
-                     Nibbles(Current.teamAggression[fielding], Current.teamAggression[batting]));
+    RecordOrReadPairAggressions(first, second, bowler);
 }
 
 // The commands a person has for the rest of the over with the new pair.

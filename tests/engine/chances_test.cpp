@@ -7,6 +7,7 @@
 
 #include "data/state.h"
 #include "engine/chances.h"
+#include "engine/delivery.h"
 #include "engine/random_generator.h"
 #include "engine/state.h"
 #include "tests/engine/crease_fixture.h"
@@ -300,7 +301,7 @@ TEST_F(Chances, ADamagedEscapeInTheLogStopsTheReplay) {
         ReplayLog& log = CurrentTest->replayLog;
         std::memcpy(log.data, c.bytes.data(), c.bytes.size());
         log.length = std::uint16_t(c.bytes.size());
-        ReplayOutcome();
+        ReplayRecordedOutcome();
         EXPECT_TRUE(ReplayFault);
     }
 }

@@ -3,9 +3,8 @@
 #include "tests/engine/crease_fixture.h"
 
 #include "data/state.h"
-#include "engine/chances.h"
+#include "engine/delivery.h"
 #include "engine/replay_log.h"
-#include "engine/take_wicket.h"
 #include "tests/engine/match_fixture.h"
 
 void AtTheCrease::SetUp() {
@@ -61,34 +60,5 @@ int AtTheCrease::ReplayRecordedFrom(const TestStructure& test, const CurrentStru
     CurrentTest->replayLog = recorded;
     CurrentTest->replayLog.cursor = test.replayLog.length;
     CurrentSeries.sideControl[0] = CurrentSeries.sideControl[1] = kReplayedSide;
-    return ReplayOutcome();
-}
-
-int ReplayOutcome() {
-    std::uint8_t code = 0;
-    ReadReplayByte(CurrentTest->replayLog, code);
-    Current.lastOutcome = code;
-    if (code >= 23 && code <= 26) {
-        return ReplayRunOutChance(code - 23);
-    }
-    switch (code) {
-    case 21:
-        return ReplayCatchingChance();
-    case 27:
-        return ReplayLbwAppeal();
-    case 28:
-        return ReplayStumpingChance();
-    case 32:
-        return TakeWicket(kBowled, kFielderFromLog, 0);
-    case 33:
-        return TakeWicket(kCaught, kFielderFromLog, 0);
-    case 35:
-        return TakeWicket(kRunOut, kFielderFromLog, 0);
-    case 36:
-        return TakeWicket(kLbw, kFielderFromLog, 0);
-    case 37:
-        return TakeWicket(kStumped, kFielderFromLog, 0);
-    default:
-        return 0;
-    }
+    return ReplayRecordedOutcome();
 }

@@ -27,7 +27,3 @@ class AtTheCrease : public OpenLogs {
     // both sides replayed, and replays the delivery's outcome code and details.
     int ReplayRecordedFrom(const TestStructure& test, const CurrentStructure& current);
 };
-
-// The replay of one recorded delivery outcome, its code read from the log as a delivery reads
-// it.
-int ReplayOutcome();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/state.h"
+#include "engine/delivery.h"
 #include "engine/match_screen.h"
 #include "engine/replay_log.h"
 #include "engine/state.h"
@@ -212,7 +213,7 @@ TEST_F(TakeWicketTest, ADamagedWicketInTheLogStopsTheReplay) {
         ReplayLog& log = CurrentTest->replayLog;
         std::memcpy(log.data, c.bytes.data(), c.bytes.size());
         log.length = std::uint16_t(c.bytes.size());
-        ReplayOutcome();
+        ReplayRecordedOutcome();
         EXPECT_TRUE(ReplayFault);
         if (c.bytes[2] == 0xC5) {
             const int clamped = Current.setBattingAggression[2][3];
