@@ -17,6 +17,7 @@
 #include "engine/match_flow.h"
 #include "engine/match_logs.h"
 #include "engine/match_messages.h"
+#include "engine/match_position.h"
 #include "engine/match_screen.h"
 #include "engine/random_generator.h"
 #include "engine/replay_log.h"
@@ -103,15 +104,7 @@ int ChosenPosition(int (*box)()) {
     return position;
 }
 
-// The batting side's lead before its third innings, after a follow-on or not.
-int ThirdInningsLead() {
-    const InningsStructure* innings = CurrentTest->innings;
-    return innings[1].battingSide == CurrentInnings->battingSide
-               ? innings[1].runs - innings[0].runs
-               : innings[0].runs - innings[1].runs;
-}
-
-void ChooseOpeners(int k) {
+void ChooseOpeners() {
     const MatchScreen& screen = InstalledMatchScreen();
     ReplayLog& log = CurrentTest->replayLog;
     if (IsReplay()) {
@@ -128,8 +121,7 @@ void ChooseOpeners(int k) {
     }
     if (IsPersonSide(side)) {
         SetTestCommand(kBattingButton, 1301, true);
-        const bool declarable = k < 3 && (k != 2 || ThirdInningsLead() >= 0);
-        SetTestCommand(kDeclareButton, 1305, declarable);
+        SetTestCommand(kDeclareButton, 1305, DeclarationAllowed());
     }
     AppendReplayByte(log, Current.striker);
     AppendReplayByte(log, Current.nonStriker);
@@ -253,7 +245,7 @@ void BeginInnings(int k) {
         PostMainWindowMessageOnce(WM_OVERREADY, 0);
         return;
     }
-    ChooseOpeners(k);
+    ChooseOpeners();
     Current.shownBatsmen[0] = Current.striker;
     Current.shownBatsmen[1] = Current.nonStriker;
     CurrentInnings->keeper = std::uint16_t(InningsKeeper());

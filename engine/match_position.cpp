@@ -22,3 +22,8 @@ int BattingSideLead() {
     }
     return lead;
 }
+
+bool DeclarationAllowed() {
+    const int k = Current.inningsIndex;
+    return k < 3 && (k != 2 || BattingSideLead() >= 0);
+}

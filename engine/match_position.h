@@ -10,3 +10,7 @@ int OversLeft();
 // The batting side's runs in the Test less the fielding side's, over the innings up to the one in
 // play.
 int BattingSideLead();
+
+// Whether the batting side may declare: never in the fourth innings, nor in the third while it is
+// behind in the match.
+bool DeclarationAllowed();

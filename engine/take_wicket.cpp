@@ -131,13 +131,6 @@ void RecordDismissal(int howOut, int fielder, int n) {
         std::uint8_t(striker), std::uint8_t(Current.nonStriker), CurrentInnings->runs, 0};
 }
 
-// Whether a person's batting side may declare: never in the fourth innings, nor in the third
-// while it is behind in the match.
-bool DeclarationAllowed() {
-    const int k = Current.inningsIndex;
-    return k < 3 && (k != 2 || BattingSideLead() >= 0);
-}
-
 // The aggressions of the new pair against the bowler: set in a person's boxes, or the
 // computer's own values, then recorded; a replay reads them back.
 void SetNewPairAggressions() {
