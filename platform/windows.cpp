@@ -179,15 +179,15 @@ void SendWindowMessage(WindowId window, const Message& message) {
         return;
     }
     const WindowProcedure procedure = record->procedure;
+    // The count stays in the map at 0 between messages, so handling one allocates nothing.
     ++running[window];
     procedure(window, message);
-    if (--running[window] == 0) {
-        running.erase(window);
-    }
+    --running[window];
 }
 
 bool IsProcedureRunning(WindowId window) {
-    return running.count(window) != 0;
+    const auto found = running.find(window);
+    return found != running.end() && found->second != 0;
 }
 
 void RepaintWindow(WindowId window) {
