@@ -1,0 +1,16 @@
+// The summary of a Test and of the whole series as parts of an HTML page.
+#pragma once
+
+#include "data/series_record.h"
+
+// The summary of CurrentTest, Test testIndex (0-5) of CurrentSeries, into the open page.
+void WriteTestSummaryHtml(int testIndex);
+
+// The same for a given Test of a series.
+void WriteTestSummaryHtml(const SeriesStructure& series, const TestStructure& test, int testIndex);
+
+// The summary of CurrentSeries: every Test begun, how the series stands and the series averages.
+void WriteSeriesSummaryHtml();
+
+// The series page with a link to every begun Test, each Test's full scorecard and the averages.
+void WriteExtendedSeriesSummaryHtml();
