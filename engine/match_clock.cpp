@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kHighestOutfield = 499;
 constexpr int kLastHourMessageBit = 12;
 
 bool InPlay() {

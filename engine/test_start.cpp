@@ -17,6 +17,7 @@
 #include "engine/random_generator.h"
 #include "engine/replay_log.h"
 #include "engine/replay_values.h"
+#include "engine/side_records.h"
 #include "engine/state.h"
 #include "engine/team_choice.h"
 #include "engine/test_access.h"
@@ -28,23 +29,6 @@
 namespace {
 
 constexpr int kPlayNextSeriesTestItem = 1206;
-constexpr int kHighestOutfield = 499;
-
-// The database players of a side's squad, when the squad is one the tables hold.
-template <class Visit> void ForEachSquadPlayer(int side, Visit visit) {
-    const std::uint16_t squadIndex = std::uint16_t(CurrentSeries.squad[side]);
-    if (SquadTable == nullptr || squadIndex >= TableCounts.squads + kSpareSquadSlots) {
-        return;
-    }
-    const SquadStructure& squad = SquadTable[squadIndex];
-    const int count = std::min<int>(squad.playerCount, kSquadPlayerSlots);
-    for (int slot = 0; slot < count; ++slot) {
-        const std::uint16_t player = std::uint16_t(squad.players[slot]);
-        if (player < TableCounts.players + kSparePlayerSlots) {
-            visit(PlayerTable[player]);
-        }
-    }
-}
 
 void ShiftHistory(std::uint16_t (&history)[20], std::int16_t rating) {
     std::memmove(history + 1, history, sizeof history - sizeof history[0]);
@@ -54,7 +38,7 @@ void ShiftHistory(std::uint16_t (&history)[20], std::int16_t rating) {
 // At a series' first Test every rating history moves on and takes the current ratings.
 void ShiftRatingHistories() {
     for (int side = 0; side < 2; ++side) {
-        ForEachSquadPlayer(side, [](PlayerStructure& player) {
+        ForEachSeriesSidePlayer(side, [](PlayerStructure& player, int) {
             ShiftHistory(player.battingRatingHistory, player.battingRating);
             ShiftHistory(player.bowlingRatingHistory, player.bowlingRating);
             ShiftHistory(player.fieldingRatingHistory, player.fieldingRating);
@@ -65,7 +49,7 @@ void ShiftRatingHistories() {
 // Every Test ages each rating by 197/200, truncating.
 void AgeRatings() {
     for (int side = 0; side < 2; ++side) {
-        ForEachSquadPlayer(side, [](PlayerStructure& player) {
+        ForEachSeriesSidePlayer(side, [](PlayerStructure& player, int) {
             player.battingRating = std::int16_t(player.battingRating * 197 / 200);
             player.bowlingRating = std::int16_t(player.bowlingRating * 197 / 200);
             player.fieldingRating = std::int16_t(player.fieldingRating * 197 / 200);

@@ -4,6 +4,8 @@
 // Weather values: class = value / 5, from very hot and sunny (0) to rain (8).
 inline constexpr int kBadLightWeather = 35;
 inline constexpr int kHighestWeather = 44;
+// The wettest the outfield gets.
+inline constexpr int kHighestOutfield = 499;
 
 // Draws and records the weather of a new day; a replay reads it back.
 void DrawDailyWeather();

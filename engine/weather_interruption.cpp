@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int kHighestOutfield = 499;
 constexpr int kWeatherMessageBit = 11;
 constexpr int kBadLightClass = 7;
 
