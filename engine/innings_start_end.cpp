@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -23,11 +24,14 @@
 #include "engine/match_messages.h"
 #include "engine/match_screen.h"
 #include "engine/side_records.h"
+#include "engine/state.h"
 #include "engine/test_access.h"
 #include "engine/text_format.h"
 #include "engine/timed_commentary.h"
 #include "engine/tiredness.h"
 #include "engine/toss.h"
+#include "reports/state.h"
+#include "reports/text/scoreboard_text.h"
 
 namespace {
 
@@ -244,6 +248,17 @@ void ShowFinishedInnings() {
     ShowWhileWatched(screen.runScoreboardBox);
 }
 
+// The finished innings' scorecard goes into each open match log.
+void WriteScorecardToLogs() {
+    for (std::FILE* log : {BallByBallFile, CommentaryFile}) {
+        if (log != nullptr) {
+            OutputFile = log;
+            WriteInningsScorecardText();
+        }
+    }
+    OutputFile = nullptr;
+}
+
 // The ten minutes and two overs between innings, unless a break has just been taken or is
 // reached in them. True when the close of the last day ended the Test meanwhile.
 bool TakeChangeover() {
@@ -294,6 +309,7 @@ void EndInnings() {
     BookNotOutRuns(innings);
     AnnounceEndOfInnings(innings);
     ShowFinishedInnings();
+    WriteScorecardToLogs();
     Current.inningsIndex = std::uint16_t(Current.inningsIndex + 1);
     if (Current.inningsIndex >= 4 || innings.state == kInningsTestDrawn ||
         innings.state == kInningsTestDecided) {

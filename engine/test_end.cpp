@@ -24,6 +24,8 @@
 #include "engine/text_format.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
+#include "reports/state.h"
+#include "reports/text/summary_text.h"
 
 namespace {
 
@@ -81,8 +83,9 @@ void PutMatchWindowsAway() {
     CallIfInstalled(screen.hideInningsButtons);
 }
 
-// Ends an open match log with its closing lines; true when everything written to it went in.
-bool CompleteLog(std::FILE* log, void (*write)(std::string_view), bool withRule) {
+// Ends an open match log with its closing lines and the summary of the Test shown as that
+// index; true when everything written to it went in.
+bool CompleteLog(std::FILE* log, void (*write)(std::string_view), bool withRule, int summaryIndex) {
     if (log == nullptr) {
         return false;
     }
@@ -90,6 +93,9 @@ bool CompleteLog(std::FILE* log, void (*write)(std::string_view), bool withRule)
     if (withRule) {
         write(std::string(78, '-') + "\n");
     }
+    OutputFile = log;
+    WriteTestSummaryText(summaryIndex);
+    OutputFile = nullptr;
     return std::ferror(log) == 0;
 }
 
@@ -106,12 +112,15 @@ void TellLogWritten(const char* log, bool written, const std::string& name) {
     }
 }
 
-// Completes and closes the match logs of the Test of that index, and says where they went.
-void CloseTestLogs(int test) {
+// Completes and closes the match logs of the Test of that index, summed up as the Test shown
+// as the other, and says where they went.
+void CloseTestLogs(int test, int summaryIndex) {
     const bool ballByBallOpen = BallByBallFile != nullptr;
     const bool commentaryOpen = CommentaryFile != nullptr;
-    const bool ballByBallWritten = CompleteLog(BallByBallFile, WriteBallByBallText, true);
-    const bool commentaryWritten = CompleteLog(CommentaryFile, WriteCommentaryText, false);
+    const bool ballByBallWritten =
+        CompleteLog(BallByBallFile, WriteBallByBallText, true, summaryIndex);
+    const bool commentaryWritten =
+        CompleteLog(CommentaryFile, WriteCommentaryText, false, summaryIndex);
     CloseMatchLogFiles();
     const bool named = test >= 0;
     if (ballByBallOpen) {
@@ -163,6 +172,7 @@ void EndTest() {
     if (!replay) {
         Current.testIndex = std::uint16_t(Current.testIndex + 1);
     }
-    CloseTestLogs(played);
+    // The Test just played: the one before the advanced index, or in a replay the index itself.
+    CloseTestLogs(played, replay ? Current.testIndex : Current.testIndex - 1);
     PostNextStep(replay);
 }

@@ -6,7 +6,8 @@
 namespace resources {
 
 namespace {
-const std::array kTemplates = {&kAboutBox,        &kChooseTossBox,   &kConditionsBox, &kNewTestBox,
+const std::array kTemplates = {&kAboutBox,        &kChooseTossBox,   &kConditionsBox,
+                               &kNewTestBox,      &kScoreboardBox,   &kTestRatingBox,
                                &kTestSettingsBox, &kTossSettingsBox, &kWonTossBox};
 }
 

@@ -14,6 +14,8 @@ extern const platform::DialogTemplate kAboutBox;
 extern const platform::DialogTemplate kChooseTossBox;
 extern const platform::DialogTemplate kConditionsBox;
 extern const platform::DialogTemplate kNewTestBox;
+extern const platform::DialogTemplate kScoreboardBox;
+extern const platform::DialogTemplate kTestRatingBox;
 extern const platform::DialogTemplate kTestSettingsBox;
 extern const platform::DialogTemplate kTossSettingsBox;
 extern const platform::DialogTemplate kWonTossBox;

@@ -12,6 +12,7 @@
 #include "shell/engine_steps.h"
 #include "shell/game_messages.h"
 #include "shell/main_window.h"
+#include "shell/match_boxes.h"
 #include "shell/match_handlers.h"
 #include "shell/menu_commands.h"
 #include "shell/start_up.h"
@@ -53,6 +54,7 @@ int RunZovurid() {
                                     ZovuridProc});
     InstallMainMenu();
     InstallEngineSteps();
+    InstallMatchBoxes();
     MatchHandlers handlers = InstalledMatchHandlers();
     handlers.paintTitleScreen = PaintTitleScreen;
     InstallMatchHandlers(handlers);

@@ -9,6 +9,8 @@
 #include "data/text_field.h"
 #include "reports/formatted.h"
 #include "reports/scorecard_names.h"
+#include "reports/text/innings_scorecard.h"
+#include "reports/text/line_output.h"
 
 namespace {
 
@@ -139,6 +141,23 @@ std::string PerformersLine(const SeriesStructure& series, const TestStructure& t
         }
     }
     return line;
+}
+
+void WriteTestSummaryBody(const SeriesStructure& series, const TestStructure& test) {
+    for (int innings = 0; innings < 4; ++innings) {
+        if (IsPlayedInnings(test.innings[innings])) {
+            WriteLineAtStart(InningsSummaryLine(series, test, innings));
+            WriteLineAtStart(PerformersLine(series, test, innings));
+        }
+    }
+    WriteLineAtStart(TextOfField(test.manOfTheMatchText));
+    WriteLineAtStart(TextOfField(test.status));
+}
+
+void WriteLineAtStart(std::string_view text) {
+    ClearLineBuffer();
+    PutTextAt(text, 0);
+    FlushLine(true);
 }
 
 std::string SeriesStandingLine(const SeriesStructure& series) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "data/series_record.h"
 
@@ -20,6 +21,13 @@ std::string InningsSummaryLine(const SeriesStructure& series, const TestStructur
 // named, separated by ", ".
 std::string PerformersLine(const SeriesStructure& series, const TestStructure& test,
                            int inningsIndex);
+
+// The lines under the heading, each at the start of a cleared line: every innings played with
+// its performers, the Man of the Match and the status.
+void WriteTestSummaryBody(const SeriesStructure& series, const TestStructure& test);
+
+// Writes a text at the start of a cleared line.
+void WriteLineAtStart(std::string_view text);
 
 // How the series stands, or how it ended once its last Test has.
 std::string SeriesStandingLine(const SeriesStructure& series);

@@ -249,8 +249,14 @@ TEST_F(TestEnd, TheMatchLogsEndWithARuleAndAreClosedAndAPersonIsToldWhere) {
         EXPECT_EQ(BallByBallFile, nullptr);
         EXPECT_EQ(CommentaryFile, nullptr);
         const std::string ending = "Test Match Drawn.\n\n";
-        EXPECT_EQ(Ending(BallByBall(), ending.size() + 79), ending + std::string(78, '-') + "\n");
-        EXPECT_EQ(Ending(Commentary(), ending.size()), ending);
+        const std::string rule = std::string(78, '-') + "\n";
+        // The summary of the Test closes each log.
+        const std::string summary = "1st Test played at Ground No.  0.\n"
+                                    "Man of the Match: N0 of Northland\n"
+                                    "Test Match Drawn.\n";
+        EXPECT_EQ(Ending(BallByBall(), ending.size() + rule.size() + summary.size()),
+                  ending + rule + summary);
+        EXPECT_EQ(Ending(Commentary(), ending.size() + summary.size()), ending + summary);
         std::vector<std::string> notices;
         for (const platform::MessageBoxRequest& box : Headless().shownBoxes) {
             if (box.title == "Quillmont") {

@@ -1,0 +1,19 @@
+// A box's face divided into character cells across and text rows down, for boxes that paint
+// their text in columns.
+#pragma once
+
+#include "platform/types.h"
+
+struct TextGrid {
+    int cellWidth = 0;
+    int leftMargin = 0;
+    int lineHeight = 0;
+
+    // The left edge of a cell, and the top of a text row.
+    int x(int cell) const { return leftMargin + cell * cellWidth; }
+    int y(int row) const { return row * lineHeight; }
+};
+
+// The box's client width split into that many cells, half the rest as the left margin; rows of
+// the main window's font height with its leading.
+TextGrid GridOfBox(platform::WindowId box, int cells);

@@ -1,0 +1,20 @@
+// The template of the box with both XIs' performance points, painted by its procedure.
+#include "resources/dialog_templates.h"
+
+namespace resources {
+
+namespace {
+
+using platform::ControlKind;
+using platform::TextAlignment;
+
+const platform::ControlTemplate kControls[] = {
+    {ControlKind::PushButton, 150, "OK", 182, 150, 40, 16, TextAlignment::Centre, true},
+};
+
+} // namespace
+
+const platform::DialogTemplate kTestRatingBox = {"TestRatingBox", "Test Performance Points", 404,
+                                                 172, kControls};
+
+} // namespace resources
