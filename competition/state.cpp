@@ -8,6 +8,7 @@ std::vector<float> RateArray;
 std::uint16_t LeagueComplete = 1;
 std::uint16_t ReplayState = 0;
 std::uint16_t MatchWicketTally[11][2] = {};
+SetupChoices SeriesSetupChoices;
 
 void ResetCompetitionState() {
     SortIndex.clear();
@@ -15,4 +16,5 @@ void ResetCompetitionState() {
     LeagueComplete = 1;
     ReplayState = 0;
     std::memset(MatchWicketTally, 0, sizeof MatchWicketTally);
+    SeriesSetupChoices = SetupChoices{};
 }

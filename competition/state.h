@@ -20,4 +20,16 @@ extern std::uint16_t ReplayState;
 // The wickets each player took in the whole Test, by XI position and side.
 extern std::uint16_t MatchWicketTally[11][2];
 
+// The last choices of the series and one-off Test set-up boxes, kept for the run only.
+struct SetupChoices {
+    std::int16_t testCount = 6;
+    std::uint16_t squad[2] = {65535, 65535}; // home, away; 65535 none
+    std::int16_t controller[2] = {0, 0};     // 0 computer, 1 person
+    std::uint16_t oneOffGround = 0;
+    std::int16_t oneOffTestNumber = 0; // 0-5 for "1st" to "6th"
+    std::int16_t ballByBall = 0;       // the log choices of the open box
+    std::int16_t commentary = 0;
+};
+extern SetupChoices SeriesSetupChoices;
+
 void ResetCompetitionState();

@@ -6,9 +6,10 @@
 namespace resources {
 
 namespace {
-const std::array kTemplates = {&kAboutBox,        &kChooseTossBox,   &kConditionsBox,
-                               &kNewTestBox,      &kScoreboardBox,   &kTestRatingBox,
-                               &kTestSettingsBox, &kTossSettingsBox, &kWonTossBox};
+const std::array kTemplates = {
+    &kAboutBox,        &kChooseTossBox,   &kConditionsBox, &kGetGroundBox,  &kGetSquadBox,
+    &kNewSeriesBox,    &kNewTestBox,      &kOneOffTestBox, &kScoreboardBox, &kTestRatingBox,
+    &kTestSettingsBox, &kTossSettingsBox, &kWonTossBox};
 }
 
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {

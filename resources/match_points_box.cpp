@@ -9,12 +9,13 @@ using platform::ControlKind;
 using platform::TextAlignment;
 
 const platform::ControlTemplate kControls[] = {
-    {ControlKind::PushButton, 150, "OK", 182, 150, 40, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 150, "OK", 215, 150, 40, 16, TextAlignment::Centre, true},
 };
 
 } // namespace
 
-const platform::DialogTemplate kTestRatingBox = {"TestRatingBox", "Test Performance Points", 404,
+// Cells wide enough for a long display name before the first figure.
+const platform::DialogTemplate kTestRatingBox = {"TestRatingBox", "Test Performance Points", 470,
                                                  172, kControls};
 
 } // namespace resources

@@ -8,18 +8,27 @@
 #include "resources/main_menu.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
+#include "shell/series_commands.h"
 
 namespace {
 
 struct MenuCommand {
     int id;
-    void (*run)();
+    void (*run)(std::int32_t lParam);
 };
+
+template <void (*Run)()> void WithoutArgument(std::int32_t) {
+    Run();
+}
 
 // The commands the program carries out; the menu offers these alone.
 constexpr std::array kCommands = {
-    MenuCommand{1003, ConfirmExit},
-    MenuCommand{1703, RunAboutBox},
+    MenuCommand{1003, WithoutArgument<ConfirmExit>},
+    MenuCommand{1201, WithoutArgument<StartNewSeriesCommand>},
+    MenuCommand{1206, WithoutArgument<PlayNextSeriesTestCommand>},
+    MenuCommand{1210, WithoutArgument<PlayNextSeriesTestCommand>},
+    MenuCommand{1220, WithoutArgument<PlayOneOffTestCommand>},
+    MenuCommand{1703, WithoutArgument<RunAboutBox>},
 };
 
 const MenuCommand* FindCommand(int id) {
@@ -54,9 +63,9 @@ std::vector<platform::MenuNode> Offered(const std::vector<platform::MenuNode>& n
 
 } // namespace
 
-void DispatchMenuCommand(int command, std::int32_t) {
+void DispatchMenuCommand(int command, std::int32_t lParam) {
     if (const MenuCommand* found = FindCommand(command)) {
-        found->run();
+        found->run(lParam);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "shell/match_boxes.h"
 #include "shell/match_handlers.h"
 #include "shell/menu_commands.h"
+#include "shell/series_steps.h"
 #include "shell/start_up.h"
 #include "shell/title_screen.h"
 
@@ -54,6 +55,7 @@ int RunZovurid() {
                                     ZovuridProc});
     InstallMainMenu();
     InstallEngineSteps();
+    InstallSeriesSteps();
     InstallMatchBoxes();
     MatchHandlers handlers = InstalledMatchHandlers();
     handlers.paintTitleScreen = PaintTitleScreen;

@@ -18,10 +18,10 @@ using platform::DialogAction;
 using platform::TextAlignment;
 using platform::WindowId;
 
-// The box is 606 pixels wide on the headless back end: 86 cells of 7 with a margin of 2, and
+// The box is 705 pixels wide on the headless back end: 86 cells of 8 with a margin of 8, and
 // rows of its 16-pixel font with 2 of leading.
 constexpr int X(int cell) {
-    return 2 + 7 * cell;
+    return 8 + 8 * cell;
 }
 constexpr int Y(int row) {
     return 18 * row;

@@ -1,0 +1,4 @@
+// Installs the start of a series as steps of the main window's message chain.
+#pragma once
+
+void InstallSeriesSteps();

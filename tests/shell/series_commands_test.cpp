@@ -1,0 +1,118 @@
+// When Play next Series Test starts the pending Test, a new series or nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/state.h"
+#include "engine/match_messages.h"
+#include "platform/message_queue.h"
+#include "platform/windows.h"
+#include "shell/menu_commands.h"
+#include "tests/engine/posted_messages.h"
+#include "tests/support/headless.h"
+
+namespace {
+
+using platform::Message;
+
+struct PlayNextCase {
+    const char* name;
+    std::function<void()> situation;
+    std::vector<Message> posted;
+};
+
+// A series of three whose second Test is due.
+void SecondTestDue() {
+    InitSeriesStructure(CurrentSeries);
+    CurrentSeries.sideControl[0] = kComputerCaptain;
+    CurrentSeries.sideControl[1] = kHumanCaptain;
+    CurrentSeries.testCount = 3;
+    CurrentSeries.tests[0].winner = 1;
+    CurrentSeries.tests[0].tossWinner = 0;
+    Current.testIndex = 1;
+    Current.timeOfDay = 0;
+}
+
+TEST(PlayNextSeriesTest, StartsThePendingTestOrANewSeriesOnceNoneIsLeft) {
+    const Message newSeries{WM_STARTSERIES, 0, 0};
+    const PlayNextCase cases[] = {
+        {"the second Test is due", SecondTestDue, {{WM_STARTTEST, 1, 0}}},
+        {"no series", [] { InitSeriesStructure(CurrentSeries); }, {newSeries}},
+        {"the last Test has a winner",
+         [] {
+             SecondTestDue();
+             CurrentSeries.tests[2].winner = 0;
+         },
+         {newSeries}},
+        {"the last Test has begun",
+         [] {
+             SecondTestDue();
+             CurrentSeries.tests[2].ground = 4;
+         },
+         {newSeries}},
+        {"the last Test was tossed",
+         [] {
+             SecondTestDue();
+             CurrentSeries.tests[2].tossWinner = 1;
+         },
+         {newSeries}},
+        {"a pending one-off Test is record 0 whatever its number",
+         [] {
+             InitSeriesStructure(CurrentSeries);
+             CurrentSeries.testCount = 1;
+             CurrentSeries.oneOffTestNumber = 3;
+             Current.testIndex = 3;
+         },
+         {{WM_STARTTEST, 0, 0}}},
+        {"no Test index",
+         [] {
+             SecondTestDue();
+             Current.testIndex = 65535;
+         },
+         {}},
+        {"a play-by-mail league plays its next fixture",
+         [] {
+             SecondTestDue();
+             CurrentLeague.kind = 255;
+         },
+         {newSeries}},
+        {"a Test being played",
+         [] {
+             SecondTestDue();
+             Current.timeOfDay = 1130;
+         },
+         {}},
+        {"a replay asked for",
+         [] {
+             SecondTestDue();
+             platform::PostWindowMessage(platform::MainWindow(), {WM_REPLAYTEST, 0, 0});
+         },
+         {{WM_REPLAYTEST, 0, 0}}},
+        {"a Test already asked for",
+         [] {
+             SecondTestDue();
+             platform::PostWindowMessage(platform::MainWindow(), {WM_STARTTEST, 1, 0});
+         },
+         {{WM_STARTTEST, 1, 0}}},
+    };
+    for (const int command : {1206, 1210}) {
+        for (const PlayNextCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << command << ": " << c.name);
+            CreateRecordingMainWindow();
+            CurrentLeague.kind = 0;
+            c.situation();
+            DispatchMenuCommand(command, 0);
+            const std::vector<Message> posted = PostedMessages();
+            ASSERT_EQ(posted.size(), c.posted.size());
+            for (std::size_t i = 0; i < posted.size(); ++i) {
+                EXPECT_EQ(posted[i].number, c.posted[i].number);
+                EXPECT_EQ(posted[i].wParam, c.posted[i].wParam);
+            }
+            Headless().reset();
+        }
+    }
+}
+
+} // namespace
