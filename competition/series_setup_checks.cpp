@@ -15,13 +15,14 @@ constexpr int kHighestTestGround = 254;
 
 using platform::MessageIcon;
 
+// A slot without a name holds no squad or ground.
 bool NamesSquad(std::uint16_t squad) {
-    return SquadTable != nullptr && squad < TableCounts.squads;
+    return SquadTable != nullptr && squad < TableCounts.squads && SquadTable[squad].name[0] != 0;
 }
 
 bool IsTestGround(std::int32_t ground) {
     return GroundTable != nullptr && ground >= 0 && ground < TableCounts.grounds &&
-           ground <= kHighestTestGround;
+           ground <= kHighestTestGround && GroundTable[ground].name[0] != 0;
 }
 
 // The player indices of a squad's slots that name a player.

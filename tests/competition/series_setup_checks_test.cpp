@@ -22,17 +22,17 @@ struct CheckCase {
 
 void Nothing() {}
 
-// Squad 0's slot takes squad 1's player there.
+// Squad 0's slot takes squad 2's player there.
 void SharePlayer(int homeSlot, int awaySlot) {
-    SquadTable[0].players[homeSlot] = SquadTable[1].players[awaySlot];
+    SquadTable[0].players[homeSlot] = SquadTable[2].players[awaySlot];
 }
 
 SetupRequest Series(std::uint32_t tests) {
-    return {0, 1, false, tests, 65535};
+    return {0, 2, false, tests, 65535};
 }
 
 SetupRequest OneOff(std::uint16_t ground) {
-    return {0, 1, true, 1, ground};
+    return {0, 2, true, 1, ground};
 }
 
 const CheckCase kCases[] = {
@@ -63,40 +63,42 @@ const CheckCase kCases[] = {
      MessageIcon::Warning},
     {"a one-off Test at a ground past the table", Nothing, OneOff(8),
      "No Ground has been selected.", MessageIcon::Warning},
+    {"a one-off Test at a ground slot without a name", [] { GroundTable[2].name[0] = 0; },
+     OneOff(2), "No Ground has been selected.", MessageIcon::Warning},
     {"the same squad twice",
      Nothing,
      {3, 3, false, 3, 65535},
      "Selected same Squad twice!",
      MessageIcon::Warning},
-    {"a player in both squads", [] { SharePlayer(4, 9); }, Series(3), "A B S1P9 is in both Squads!",
+    {"a player in both squads", [] { SharePlayer(4, 9); }, Series(3), "A B S2P9 is in both Squads!",
      MessageIcon::Warning},
     {"two shared players name the one last in the away list",
      [] {
          SharePlayer(0, 11);
          SharePlayer(13, 2);
      },
-     Series(3), "A B S1P11 is in both Squads!", MessageIcon::Warning},
+     Series(3), "A B S2P11 is in both Squads!", MessageIcon::Warning},
     {"a shared player without initials is named by his surname",
      [] {
          SharePlayer(2, 5);
-         SetTextField(PlayerTable[25].initials, "");
+         SetTextField(PlayerTable[45].initials, "");
      },
-     Series(3), "S1P5 is in both Squads!", MessageIcon::Warning},
+     Series(3), "S2P5 is in both Squads!", MessageIcon::Warning},
     {"no Tests", Nothing, Series(0), "Invalid number of Tests.", MessageIcon::Warning},
     {"seven Tests", Nothing, Series(7), "Invalid number of Tests.", MessageIcon::Warning},
     {"a one-off Test has no number to check",
      Nothing,
-     {0, 1, true, 0, 3},
+     {0, 2, true, 0, 3},
      nullptr,
      MessageIcon::None},
     {"ten home players", [] { SquadTable[0].playerCount = 10; }, Series(3),
      "Home Squad does not have enough players.", MessageIcon::None},
-    {"ten away players", [] { SquadTable[1].playerCount = 10; }, Series(3),
+    {"ten away players", [] { SquadTable[2].playerCount = 10; }, Series(3),
      "Away Squad does not have enough players.", MessageIcon::None},
     {"a slot that names no player is no player",
      [] {
-         SquadTable[1].playerCount = 11;
-         SquadTable[1].players[10] = -1;
+         SquadTable[2].playerCount = 11;
+         SquadTable[2].players[10] = -1;
      },
      Series(3), "Away Squad does not have enough players.", MessageIcon::None},
     {"eleven home players, one injured",
@@ -107,15 +109,15 @@ const CheckCase kCases[] = {
      Series(3), "Home Squad does not have enough fit players.", MessageIcon::None},
     {"eleven away players, one injured",
      [] {
-         SquadTable[1].playerCount = 11;
-         PlayerTable[30].injuryTests = 1;
+         SquadTable[2].playerCount = 11;
+         PlayerTable[40].injuryTests = 1;
      },
      Series(3), "Away Squad does not have enough fit players.", MessageIcon::None},
     {"four venues take four Tests", [] { SquadTable[0].groundCount = 4; }, Series(4), nullptr,
      MessageIcon::None},
     {"four venues refuse five Tests", [] { SquadTable[0].groundCount = 4; }, Series(5),
      "Home Squad does not have enough Test venues.", MessageIcon::None},
-    {"the away squad's venues are never checked", [] { SquadTable[1].groundCount = 0; }, Series(6),
+    {"the away squad's venues are never checked", [] { SquadTable[2].groundCount = 0; }, Series(6),
      nullptr, MessageIcon::None},
     {"a venue that names no ground is no venue", [] { SquadTable[0].grounds[2] = -1; }, Series(3),
      "Home Squad does not have enough Test venues.", MessageIcon::None},
@@ -123,7 +125,7 @@ const CheckCase kCases[] = {
      OneOff(2), nullptr, MessageIcon::None},
     {"the order: same squad before the number of Tests",
      Nothing,
-     {1, 1, false, 9, 65535},
+     {3, 3, false, 9, 65535},
      "Selected same Squad twice!",
      MessageIcon::Warning},
     {"the order: the number of Tests before the players", [] { SquadTable[0].playerCount = 3; },
