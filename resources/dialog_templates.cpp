@@ -7,9 +7,10 @@ namespace resources {
 
 namespace {
 const std::array kTemplates = {
-    &kAboutBox,        &kChooseTossBox,   &kConditionsBox, &kGetGroundBox,  &kGetSquadBox,
-    &kNewSeriesBox,    &kNewTestBox,      &kOneOffTestBox, &kScoreboardBox, &kTestRatingBox,
-    &kTestSettingsBox, &kTossSettingsBox, &kWonTossBox};
+    &kAboutBox,      &kBattingAveragesBox, &kBowlingAveragesBox, &kChooseTossBox,
+    &kConditionsBox, &kGetGroundBox,       &kGetSquadBox,        &kNewSeriesBox,
+    &kNewTestBox,    &kOneOffTestBox,      &kRatingAveragesBox,  &kScoreboardBox,
+    &kTestRatingBox, &kTestSettingsBox,    &kTossSettingsBox,    &kWonTossBox};
 }
 
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {

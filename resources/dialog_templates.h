@@ -11,6 +11,8 @@ namespace resources {
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name);
 
 extern const platform::DialogTemplate kAboutBox;
+extern const platform::DialogTemplate kBattingAveragesBox;
+extern const platform::DialogTemplate kBowlingAveragesBox;
 extern const platform::DialogTemplate kChooseTossBox;
 extern const platform::DialogTemplate kConditionsBox;
 extern const platform::DialogTemplate kGetGroundBox;
@@ -18,6 +20,7 @@ extern const platform::DialogTemplate kGetSquadBox;
 extern const platform::DialogTemplate kNewSeriesBox;
 extern const platform::DialogTemplate kNewTestBox;
 extern const platform::DialogTemplate kOneOffTestBox;
+extern const platform::DialogTemplate kRatingAveragesBox;
 extern const platform::DialogTemplate kScoreboardBox;
 extern const platform::DialogTemplate kTestRatingBox;
 extern const platform::DialogTemplate kTestSettingsBox;

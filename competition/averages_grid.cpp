@@ -1,0 +1,50 @@
+// The grid of a painted averages list: the box's width in equal character columns, rows one line
+// apart, and the texts drawn on it.
+#include "competition/averages_grid.h"
+
+#include "platform/dialog_template.h"
+#include "platform/windows.h"
+
+namespace {
+
+// The lists are drawn in a font of the dialogs' own size, so a whole squad fits the box.
+const platform::Font kListFont{platform::kDialogCharHeight};
+
+} // namespace
+
+AveragesGrid LayOutAveragesGrid(platform::WindowId box, int columns) {
+    const int width = platform::ClientSize(box).width;
+    platform::DrawingContext context(box);
+    context.setFont(kListFont);
+    const platform::TextMetrics metrics = context.metrics();
+    AveragesGrid grid;
+    grid.cellWidth = width / columns;
+    grid.leftMargin = (width - grid.cellWidth * columns) / 2;
+    grid.lineHeight = metrics.height + metrics.externalLeading;
+    return grid;
+}
+
+AveragesPainter::AveragesPainter(platform::WindowId box, const AveragesGrid& grid)
+    : context_(box), grid_(grid) {
+    context_.setFont(kListFont);
+    context_.setTextColour({0, 0, 0});
+    context_.setBackgroundColour(platform::kButtonFaceColour);
+    context_.setOpaqueText(true);
+}
+
+void AveragesPainter::left(std::string_view text, int column, int line) {
+    draw(text, column, line, platform::TextAlignment::Left);
+}
+
+void AveragesPainter::right(std::string_view text, int column, int line) {
+    draw(text, column, line, platform::TextAlignment::Right);
+}
+
+void AveragesPainter::draw(std::string_view text, int column, int line,
+                           platform::TextAlignment alignment) {
+    if (text.empty()) {
+        return;
+    }
+    context_.setAlignment(alignment);
+    context_.textOut(grid_.leftMargin + column * grid_.cellWidth, line * grid_.lineHeight, text);
+}
