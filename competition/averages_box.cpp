@@ -26,9 +26,9 @@ void RunAveragesBox(std::string_view templateName, const AveragesSource& source,
     });
 }
 
-AveragesGrid LayOutAveragesBox(platform::WindowId box, int columns, std::string_view caption) {
+TextGrid LayOutAveragesBox(platform::WindowId box, int columns, std::string_view caption) {
     platform::SetWindowText(box, caption);
-    const AveragesGrid grid = LayOutAveragesGrid(box, columns);
+    const TextGrid grid = LayOutAveragesGrid(box, columns);
     CentreDialog(box);
     platform::FocusControl(box, kOkButton);
     return grid;

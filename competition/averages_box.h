@@ -10,7 +10,7 @@
 // What a box shows and where its columns lie, from its opening to its end.
 struct AveragesBoxState {
     AveragesSource source;
-    AveragesGrid grid;
+    TextGrid grid;
 };
 
 using AveragesBoxProcedure = void (*)(platform::WindowId box, const platform::Message& message,
@@ -22,7 +22,7 @@ void RunAveragesBox(std::string_view templateName, const AveragesSource& source,
 
 // Sets the caption and divides the face into the columns given; the box is centred over the main
 // window with the focus on OK.
-AveragesGrid LayOutAveragesBox(platform::WindowId box, int columns, std::string_view caption);
+TextGrid LayOutAveragesBox(platform::WindowId box, int columns, std::string_view caption);
 
 // OK ends the box with 1 and closing it with 0. With saving, File and HTML write both tables of
 // the source through the Save As dialog, the focus then back on OK.

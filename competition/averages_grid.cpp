@@ -1,5 +1,4 @@
-// The grid of a painted averages list: the box's width in equal character columns, rows one line
-// apart, and the texts drawn on it.
+// The grid of a painted averages list and the texts drawn on it.
 #include "competition/averages_grid.h"
 
 #include "platform/dialog_template.h"
@@ -12,19 +11,15 @@ const platform::Font kListFont{platform::kDialogCharHeight};
 
 } // namespace
 
-AveragesGrid LayOutAveragesGrid(platform::WindowId box, int columns) {
+TextGrid LayOutAveragesGrid(platform::WindowId box, int columns) {
     const int width = platform::ClientSize(box).width;
     platform::DrawingContext context(box);
     context.setFont(kListFont);
     const platform::TextMetrics metrics = context.metrics();
-    AveragesGrid grid;
-    grid.cellWidth = width / columns;
-    grid.leftMargin = (width - grid.cellWidth * columns) / 2;
-    grid.lineHeight = metrics.height + metrics.externalLeading;
-    return grid;
+    return {width / columns, width % columns / 2, metrics.height + metrics.externalLeading};
 }
 
-AveragesPainter::AveragesPainter(platform::WindowId box, const AveragesGrid& grid)
+AveragesPainter::AveragesPainter(platform::WindowId box, const TextGrid& grid)
     : context_(box), grid_(grid) {
     context_.setFont(kListFont);
     context_.setTextColour({0, 0, 0});
@@ -46,5 +41,5 @@ void AveragesPainter::draw(std::string_view text, int column, int line,
         return;
     }
     context_.setAlignment(alignment);
-    context_.textOut(grid_.leftMargin + column * grid_.cellWidth, line * grid_.lineHeight, text);
+    context_.textOut(grid_.x(column), grid_.y(line), text);
 }

@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/windows.h"
 #include "tests/competition/averages_fixture.h"
+#include "tests/engine/painted_texts.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
 #include "tests/support/temp_folder.h"
@@ -23,34 +24,10 @@ using platform::DialogAction;
 using platform::TextAlignment;
 using platform::WindowId;
 
-struct Painted {
-    std::string text;
-    TextAlignment alignment;
-    int x;
-    int y;
-    friend bool operator==(const Painted&, const Painted&) = default;
-};
-
-void PrintTo(const Painted& painted, std::ostream* out) {
-    *out << '"' << painted.text << "\" "
-         << (painted.alignment == TextAlignment::Left ? "from " : "to ") << painted.x << ","
-         << painted.y;
-}
-
-std::vector<Painted> PaintedOn(WindowId box) {
-    std::vector<Painted> painted;
-    for (const auto& [window, call] : Headless().drawCalls) {
-        if (window == box && call.kind == platform::DrawCall::Kind::Text) {
-            painted.push_back({call.text, call.alignment, call.at.x, call.at.y});
-        }
-    }
-    return painted;
-}
-
 // What a box showed as its script looked at it.
 struct Seen {
     std::string caption;
-    std::vector<Painted> painted;
+    std::vector<PaintedText> painted;
     std::vector<int> buttons;
     bool focusOnOk = false;
     int width = 0;
@@ -59,7 +36,7 @@ struct Seen {
 DialogAction Look(Seen& seen) {
     return DialogAction::look([&seen](WindowId box) {
         seen.caption = platform::WindowText(box);
-        seen.painted = PaintedOn(box);
+        seen.painted = PaintedTexts(box);
         for (const int id : {150, 151, 152, 153, 154, 155}) {
             if (platform::ControlWindow(box, id) != platform::kNoWindow &&
                 platform::IsControlVisible(box, id)) {
@@ -81,12 +58,18 @@ struct Grid {
         return (width - cell * columns) / 2 + column * cell;
     }
     static int y(int line) { return line * 14; }
+    PaintedText left(const char* text, int column, int line) const {
+        return {TextAlignment::Left, x(column), y(line), text};
+    }
+    PaintedText right(const char* text, int column, int line) const {
+        return {TextAlignment::Right, x(column), y(line), text};
+    }
 };
 
 // The texts painted on one line, in the order drawn.
-std::vector<Painted> OnLine(const std::vector<Painted>& painted, int line) {
-    std::vector<Painted> row;
-    for (const Painted& text : painted) {
+std::vector<PaintedText> OnLine(const std::vector<PaintedText>& painted, int line) {
+    std::vector<PaintedText> row;
+    for (const PaintedText& text : painted) {
         if (text.y == Grid::y(line)) {
             row.push_back(text);
         }
@@ -117,39 +100,35 @@ TEST_F(AveragesBoxes, TheBattingBoxListsTheBestAverageFirstAndTheNeverOutAfterTh
     EXPECT_EQ(seen.caption, "Series Batting Averages - Northland");
     EXPECT_EQ(seen.buttons, (std::vector<int>{150, 153, 155}));
     EXPECT_TRUE(seen.focusOnOk);
-    const auto right = [&](const char* text, int column, int line) {
-        return Painted{text, TextAlignment::Right, grid.x(column), Grid::y(line)};
-    };
-    const auto left = [&](const char* text, int column, int line) {
-        return Painted{text, TextAlignment::Left, grid.x(column), Grid::y(line)};
-    };
     EXPECT_EQ(OnLine(seen.painted, 1),
-              (std::vector<Painted>{left("Player", 1, 1), right("T", 30, 1), right("I", 36, 1),
-                                    right("NO", 41, 1), right("Runs", 49, 1), right("Avge", 57, 1),
-                                    right("HS", 63, 1), right("100", 68, 1), right("50", 72, 1),
-                                    right("Ct", 78, 1), right("St", 82, 1)}));
+              (std::vector<PaintedText>{
+                  grid.left("Player", 1, 1), grid.right("T", 30, 1), grid.right("I", 36, 1),
+                  grid.right("NO", 41, 1), grid.right("Runs", 49, 1), grid.right("Avge", 57, 1),
+                  grid.right("HS", 63, 1), grid.right("100", 68, 1), grid.right("50", 72, 1),
+                  grid.right("Ct", 78, 1), grid.right("St", 82, 1)}));
     EXPECT_EQ(OnLine(seen.painted, 3),
-              (std::vector<Painted>{left("Reid", 1, 3), right("3", 30, 3), right("5", 36, 3),
-                                    right("1", 41, 3), right("245", 49, 3), right("61.25", 57, 3),
-                                    right("112", 63, 3), right("1", 68, 3), right("1", 72, 3),
-                                    right("2", 78, 3), right("0", 82, 3)}));
+              (std::vector<PaintedText>{
+                  grid.left("Reid", 1, 3), grid.right("3", 30, 3), grid.right("5", 36, 3),
+                  grid.right("1", 41, 3), grid.right("245", 49, 3), grid.right("61.25", 57, 3),
+                  grid.right("112", 63, 3), grid.right("1", 68, 3), grid.right("1", 72, 3),
+                  grid.right("2", 78, 3), grid.right("0", 82, 3)}));
     // Of the two with 45.00, the order the passes leave; a not-out highest score is starred.
-    EXPECT_EQ(OnLine(seen.painted, 4).front(), left("F Quinn", 1, 4));
-    const std::vector<Painted> khan = OnLine(seen.painted, 5);
+    EXPECT_EQ(OnLine(seen.painted, 4).front(), grid.left("F Quinn", 1, 4));
+    const std::vector<PaintedText> khan = OnLine(seen.painted, 5);
     ASSERT_EQ(khan.size(), 12u);
-    EXPECT_EQ(khan[0], left("Khan", 1, 5));
-    EXPECT_EQ(khan[7], right("*", 64, 5));
+    EXPECT_EQ(khan[0], grid.left("Khan", 1, 5));
+    EXPECT_EQ(khan[7], grid.right("*", 64, 5));
     // The keeper's catches behind the stumps count with his others.
-    const std::vector<Painted> keeper = OnLine(seen.painted, 6);
+    const std::vector<PaintedText> keeper = OnLine(seen.painted, 6);
     ASSERT_EQ(keeper.size(), 11u);
-    EXPECT_EQ(keeper[9], right("8", 78, 6));
-    EXPECT_EQ(keeper[10], right("2", 82, 6));
+    EXPECT_EQ(keeper[9], grid.right("8", 78, 6));
+    EXPECT_EQ(keeper[10], grid.right("2", 82, 6));
     // Never out: no average; the more runs first.
-    const std::vector<Painted> lowe = OnLine(seen.painted, 7);
+    const std::vector<PaintedText> lowe = OnLine(seen.painted, 7);
     ASSERT_EQ(lowe.size(), 11u);
-    EXPECT_EQ(lowe[0], left("Lowe", 1, 7));
-    EXPECT_EQ(lowe[5], right("20", 63, 7));
-    EXPECT_EQ(OnLine(seen.painted, 8).front(), left("Moss", 1, 8));
+    EXPECT_EQ(lowe[0], grid.left("Lowe", 1, 7));
+    EXPECT_EQ(lowe[5], grid.right("20", 63, 7));
+    EXPECT_EQ(OnLine(seen.painted, 8).front(), grid.left("Moss", 1, 8));
     // The player who faced no ball keeps his line empty, and so does the one who did not play.
     EXPECT_TRUE(OnLine(seen.painted, 9).empty());
     EXPECT_TRUE(OnLine(seen.painted, 10).empty());
@@ -159,35 +138,31 @@ TEST_F(AveragesBoxes, TheBattingBoxListsTheBestAverageFirstAndTheNeverOutAfterTh
 TEST_F(AveragesBoxes, TheBowlingBoxListsTheLowestAverageFirstAndBowlersWithoutAWicketAfter) {
     const Seen seen = Show("BowlingAveragesBox", RunBowlingAveragesBox, 0, kSeriesAverages);
     const Grid grid{seen.width, 86};
-    const auto right = [&](const char* text, int column, int line) {
-        return Painted{text, TextAlignment::Right, grid.x(column), Grid::y(line)};
-    };
-    const auto left = [&](const char* text, int column, int line) {
-        return Painted{text, TextAlignment::Left, grid.x(column), Grid::y(line)};
-    };
     EXPECT_EQ(seen.caption, "Series Bowling Averages - Northland");
     EXPECT_EQ(seen.buttons, (std::vector<int>{150, 153, 155}));
     EXPECT_EQ(OnLine(seen.painted, 0),
-              (std::vector<Painted>{right("5", 81, 0), right("10", 85, 0)}));
+              (std::vector<PaintedText>{grid.right("5", 81, 0), grid.right("10", 85, 0)}));
     EXPECT_EQ(OnLine(seen.painted, 1),
-              (std::vector<Painted>{left("Player", 1, 1), right("T", 30, 1), right("O", 39, 1),
-                                    right("M", 46, 1), right("Runs", 55, 1), right("Wkts", 61, 1),
-                                    right("Avge", 69, 1), right("Best", 76, 1), right("wI", 81, 1),
-                                    right("wM", 85, 1)}));
+              (std::vector<PaintedText>{grid.left("Player", 1, 1), grid.right("T", 30, 1),
+                                        grid.right("O", 39, 1), grid.right("M", 46, 1),
+                                        grid.right("Runs", 55, 1), grid.right("Wkts", 61, 1),
+                                        grid.right("Avge", 69, 1), grid.right("Best", 76, 1),
+                                        grid.right("wI", 81, 1), grid.right("wM", 85, 1)}));
     EXPECT_EQ(OnLine(seen.painted, 3),
-              (std::vector<Painted>{left("Khan", 1, 3), right("3", 30, 3), right("16.4", 39, 3),
-                                    right("2", 46, 3), right("37", 55, 3), right("5", 61, 3),
-                                    right("7.40", 69, 3), right("5-", 74, 3), left("37", 74, 3),
-                                    right("1", 81, 3), right("0", 85, 3)}));
-    EXPECT_EQ(OnLine(seen.painted, 4).front(), left("F Quinn", 1, 4));
-    EXPECT_EQ(OnLine(seen.painted, 5).front(), left("Park", 1, 5));
+              (std::vector<PaintedText>{
+                  grid.left("Khan", 1, 3), grid.right("3", 30, 3), grid.right("16.4", 39, 3),
+                  grid.right("2", 46, 3), grid.right("37", 55, 3), grid.right("5", 61, 3),
+                  grid.right("7.40", 69, 3), grid.right("5-", 74, 3), grid.left("37", 74, 3),
+                  grid.right("1", 81, 3), grid.right("0", 85, 3)}));
+    EXPECT_EQ(OnLine(seen.painted, 4).front(), grid.left("F Quinn", 1, 4));
+    EXPECT_EQ(OnLine(seen.painted, 5).front(), grid.left("Park", 1, 5));
     // No wicket: no average, the fewer runs first.
-    const std::vector<Painted> lowe = OnLine(seen.painted, 6);
+    const std::vector<PaintedText> lowe = OnLine(seen.painted, 6);
     ASSERT_EQ(lowe.size(), 10u);
-    EXPECT_EQ(lowe[0], left("Lowe", 1, 6));
-    EXPECT_EQ(lowe[5], right("0", 61, 6));
-    EXPECT_EQ(lowe[6], right("0-", 74, 6));
-    EXPECT_EQ(OnLine(seen.painted, 7).front(), left("Moss", 1, 7));
+    EXPECT_EQ(lowe[0], grid.left("Lowe", 1, 6));
+    EXPECT_EQ(lowe[5], grid.right("0", 61, 6));
+    EXPECT_EQ(lowe[6], grid.right("0-", 74, 6));
+    EXPECT_EQ(OnLine(seen.painted, 7).front(), grid.left("Moss", 1, 7));
     // Those who never bowled have empty lines.
     for (int line = 8; line <= 10; ++line) {
         EXPECT_TRUE(OnLine(seen.painted, line).empty()) << line;
@@ -200,21 +175,16 @@ TEST_F(AveragesBoxes, ThePointsBoxHasOnlyOkAndNoLeagueList) {
     const Grid grid{career.width, 55};
     EXPECT_EQ(career.caption, "Career Performance Points Averages - Harbour \"Old\" Boys");
     EXPECT_EQ(career.buttons, std::vector<int>{150});
-    const auto right = [&](const char* text, int column, int line) {
-        return Painted{text, TextAlignment::Right, grid.x(column), Grid::y(line)};
-    };
-    const auto left = [&](const char* text, int column, int line) {
-        return Painted{text, TextAlignment::Left, grid.x(column), Grid::y(line)};
-    };
     EXPECT_EQ(OnLine(career.painted, 1),
-              (std::vector<Painted>{left("Player", 1, 1), right("T", 30, 1), right("Pts", 39, 1),
-                                    right("Avge", 48, 1), right("Best", 54, 1)}));
-    EXPECT_EQ(
-        OnLine(career.painted, 3),
-        (std::vector<Painted>{left("P Young & Co", 1, 3), right("25", 30, 3), right("2500", 39, 3),
-                              right("100.00", 48, 3), right("160", 54, 3)}));
-    EXPECT_EQ(OnLine(career.painted, 4).front(), left("M.N. Wade", 1, 4));
-    EXPECT_EQ(OnLine(career.painted, 5).front(), left("Xavier", 1, 5));
+              (std::vector<PaintedText>{grid.left("Player", 1, 1), grid.right("T", 30, 1),
+                                        grid.right("Pts", 39, 1), grid.right("Avge", 48, 1),
+                                        grid.right("Best", 54, 1)}));
+    EXPECT_EQ(OnLine(career.painted, 3),
+              (std::vector<PaintedText>{grid.left("P Young & Co", 1, 3), grid.right("25", 30, 3),
+                                        grid.right("2500", 39, 3), grid.right("100.00", 48, 3),
+                                        grid.right("160", 54, 3)}));
+    EXPECT_EQ(OnLine(career.painted, 4).front(), grid.left("M.N. Wade", 1, 4));
+    EXPECT_EQ(OnLine(career.painted, 5).front(), grid.left("Xavier", 1, 5));
     EXPECT_TRUE(OnLine(career.painted, 6).empty());
 
     SetUpAveragesLeague();
