@@ -14,7 +14,8 @@ extern std::vector<float> RateArray;
 // 1 when no league is running or the running one has played its last fixture.
 extern std::uint16_t LeagueComplete;
 
-// Not 0 while a series of the league grid is being replayed.
+// Not 0 while a replay asked for in the series summary runs; bit 0x4000 when the series replayed
+// is a league fixture's, shown in place of the live one.
 extern std::uint16_t ReplayState;
 
 // The wickets each player took in the whole Test, by XI position and side.

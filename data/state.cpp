@@ -27,6 +27,9 @@ MailData Mail;
 
 TestStructure* CurrentTest = nullptr;
 InningsStructure* CurrentInnings = nullptr;
+SeriesStructure SavedSeries;
+TestStructure* SavedTest = nullptr;
+InningsStructure* SavedInnings = nullptr;
 
 std::uint16_t ImportMode = kImportAdd;
 std::uint16_t ImportPass = 1;
@@ -53,6 +56,9 @@ void ResetDataState() {
     std::memset(&Mail, 0, sizeof Mail);
     CurrentTest = nullptr;
     CurrentInnings = nullptr;
+    std::memset(&SavedSeries, 0, sizeof SavedSeries);
+    SavedTest = nullptr;
+    SavedInnings = nullptr;
     ImportMode = kImportAdd;
     ImportPass = 1;
     PlayerExportMarks.clear();

@@ -42,6 +42,11 @@ extern MailData Mail;
 extern TestStructure* CurrentTest;
 extern InningsStructure* CurrentInnings;
 
+// The series, with SavedCurrent and the two pointers, put back when a replay ends.
+extern SeriesStructure SavedSeries;
+extern TestStructure* SavedTest;
+extern InningsStructure* SavedInnings;
+
 // The text database format: the import mode, the export marks and the map of an import between its
 // two passes.
 // How an import puts the file's records into the tables; kept between imports.

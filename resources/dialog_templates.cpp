@@ -6,11 +6,12 @@
 namespace resources {
 
 namespace {
-const std::array kTemplates = {
-    &kAboutBox,      &kBattingAveragesBox, &kBowlingAveragesBox, &kChooseTossBox,
-    &kConditionsBox, &kGetGroundBox,       &kGetSquadBox,        &kNewSeriesBox,
-    &kNewTestBox,    &kOneOffTestBox,      &kRatingAveragesBox,  &kScoreboardBox,
-    &kTestRatingBox, &kTestSettingsBox,    &kTossSettingsBox,    &kWonTossBox};
+const std::array kTemplates = {&kAboutBox,         &kBattingAveragesBox, &kBowlingAveragesBox,
+                               &kChooseTossBox,    &kConditionsBox,      &kGetGroundBox,
+                               &kGetSquadBox,      &kNewSeriesBox,       &kNewTestBox,
+                               &kOneOffTestBox,    &kRatingAveragesBox,  &kScoreboardBox,
+                               &kSeriesSummaryBox, &kTestRatingBox,      &kTestSettingsBox,
+                               &kTossSettingsBox,  &kWonTossBox};
 }
 
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {

@@ -22,6 +22,7 @@ extern const platform::DialogTemplate kNewTestBox;
 extern const platform::DialogTemplate kOneOffTestBox;
 extern const platform::DialogTemplate kRatingAveragesBox;
 extern const platform::DialogTemplate kScoreboardBox;
+extern const platform::DialogTemplate kSeriesSummaryBox;
 extern const platform::DialogTemplate kTestRatingBox;
 extern const platform::DialogTemplate kTestSettingsBox;
 extern const platform::DialogTemplate kTossSettingsBox;

@@ -25,6 +25,7 @@ template <void (*Run)()> void WithoutArgument(std::int32_t) {
 constexpr std::array kCommands = {
     MenuCommand{1003, WithoutArgument<ConfirmExit>},
     MenuCommand{1201, WithoutArgument<StartNewSeriesCommand>},
+    MenuCommand{1205, ShowSeriesResultsCommand},
     MenuCommand{1206, WithoutArgument<PlayNextSeriesTestCommand>},
     MenuCommand{1210, WithoutArgument<PlayNextSeriesTestCommand>},
     MenuCommand{1220, WithoutArgument<PlayOneOffTestCommand>},

@@ -1,14 +1,23 @@
-// The commands of the Series menu: a new series or one-off Test and the next Test of a series.
+// The commands of the Series menu: a new series or one-off Test, the next Test of a series and
+// the series' results.
 #include "shell/series_commands.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "competition/state.h"
 #include "data/none.h"
 #include "data/state.h"
+#include "data/tables.h"
 #include "engine/match_flow.h"
 #include "engine/match_messages.h"
+#include "shell/series_summary_box.h"
 
 namespace {
+
+constexpr int kReplayResultBase = 100;
+constexpr std::uint16_t kReplayRunning = 1;
+constexpr std::uint16_t kLeagueFixtureReplay = 0x4000;
 
 // A Test is being played or replayed, or its start or the series' end is on its way.
 bool IsTestUnderWay() {
@@ -20,6 +29,21 @@ bool IsTestUnderWay() {
 bool HasBegun(const TestStructure& test) {
     return !IsNone16(test.winner) || !IsNone16(test.tossWinner) || !IsNone16(test.ground);
 }
+
+// The series and the state of play as they stand, to be put back.
+struct LiveSeries {
+    SeriesStructure series = CurrentSeries;
+    CurrentStructure current = Current;
+    TestStructure* test = CurrentTest;
+    InningsStructure* innings = CurrentInnings;
+
+    void restore() const {
+        CurrentSeries = series;
+        Current = current;
+        CurrentTest = test;
+        CurrentInnings = innings;
+    }
+};
 
 } // namespace
 
@@ -49,4 +73,31 @@ void PlayNextSeriesTestCommand() {
     } else if (Current.testIndex < tests) {
         PostMainWindowMessage(WM_STARTTEST, Current.testIndex);
     }
+}
+
+void ShowSeriesResultsCommand(std::int32_t fixture) {
+    std::unique_ptr<LiveSeries> live;
+    if (fixture > 0) {
+        if (LeagueSeriesGrid == nullptr || fixture > kLeagueGridSeries) {
+            return;
+        }
+        live = std::make_unique<LiveSeries>();
+        CurrentSeries = LeagueSeriesGrid[fixture - 1];
+    }
+    const int result = RunSeriesSummaryBox();
+    if (result < kReplayResultBase) {
+        if (live) {
+            live->restore();
+        }
+        return;
+    }
+    if (!live) {
+        live = std::make_unique<LiveSeries>();
+    }
+    SavedSeries = live->series;
+    SavedCurrent = live->current;
+    SavedTest = live->test;
+    SavedInnings = live->innings;
+    ReplayState = kReplayRunning | (fixture > 0 ? kLeagueFixtureReplay : 0);
+    PostMainWindowMessage(WM_REPLAYTEST, std::uint32_t(result - kReplayResultBase));
 }

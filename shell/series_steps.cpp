@@ -1,13 +1,15 @@
-// Installs the start of a series as steps of the main window's message chain.
+// Installs the start and the end of a series as steps of the main window's message chain.
 #include "shell/series_steps.h"
 
 #include <cstdint>
 
+#include "competition/series_end.h"
 #include "competition/series_start.h"
 #include "shell/match_handlers.h"
 
 void InstallSeriesSteps() {
     MatchHandlers steps = InstalledMatchHandlers();
     steps.startSeries = [](std::uint32_t oneOffTest) { StartSeries(int(oneOffTest)); };
+    steps.endSeries = EndSeries;
     InstallMatchHandlers(steps);
 }

@@ -31,13 +31,14 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     EXPECT_EQ(menus[1].text, "&Series");
     std::vector<int> series;
     CollectIds(menus[1].children, series);
-    EXPECT_EQ(series, (std::vector<int>{1201, 1220, 1206}));
+    EXPECT_EQ(series, (std::vector<int>{1201, 1220, 1206, 1205}));
     EXPECT_EQ(platform::MenuItemStateOf(1201), MenuItemState::Enabled);
     EXPECT_EQ(platform::MenuItemStateOf(1206), MenuItemState::Greyed);
-    EXPECT_EQ(platform::MenuItemStateOf(1205), MenuItemState::Missing);
+    EXPECT_EQ(platform::MenuItemStateOf(1205), MenuItemState::Greyed);
     EXPECT_EQ(menus[2].text, "&Help");
     ASSERT_EQ(menus[2].children.size(), 1u);
     EXPECT_EQ(menus[2].children[0].id, 1703);
+    EXPECT_EQ(platform::MenuItemStateOf(1202), MenuItemState::Missing);
     std::vector<int> keys;
     for (const platform::Accelerator& key : platform::MainAccelerators()) {
         keys.push_back(key.command);

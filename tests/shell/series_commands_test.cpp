@@ -1,20 +1,30 @@
-// When Play next Series Test starts the pending Test, a new series or nothing.
+// The Series menu's commands: when Play next Series Test starts a Test or a new series, and the
+// Results command's summary with the replay it starts and the series it puts back.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "competition/state.h"
+#include "data/series_copies.h"
 #include "data/state.h"
+#include "data/tables.h"
+#include "data/text_field.h"
 #include "engine/match_messages.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
 #include "shell/menu_commands.h"
+#include "shell/series_runner.h"
 #include "tests/engine/posted_messages.h"
+#include "tests/engine/starter_series_fixture.h"
 #include "tests/support/headless.h"
 
 namespace {
 
+using platform::DialogAction;
 using platform::Message;
 
 struct PlayNextCase {
@@ -113,6 +123,49 @@ TEST(PlayNextSeriesTest, StartsThePendingTestOrANewSeriesOnceNoneIsLeft) {
             Headless().reset();
         }
     }
+}
+
+class ResultsCommand : public StarterSeries {
+  protected:
+    void SetUp() override {
+        SetUpSeries(0, 1, 2, 5);
+        ASSERT_TRUE(StoreSeriesTeams());
+        OpenUnattendedMainWindow();
+        Current.testIndex = 0;
+        PlaySeriesUnattended();
+    }
+};
+
+TEST_F(ResultsCommand, AReplayAskedForInTheSummaryIsPostedWithTheSeriesSavedAside) {
+    Headless().dialogScripts.push_back({"SeriesSummaryBox", {DialogAction::click(901)}});
+    const auto series = std::make_unique<SeriesStructure>(CurrentSeries);
+    DispatchMenuCommand(1205, 0);
+    EXPECT_EQ(ReplayState, 1);
+    EXPECT_EQ(std::memcmp(&SavedSeries, series.get(), sizeof SavedSeries), 0);
+    EXPECT_EQ(std::memcmp(&SavedCurrent, &Current, sizeof Current), 0);
+    EXPECT_EQ(SavedTest, CurrentTest);
+    EXPECT_TRUE(platform::IsMessageQueued(platform::MainWindow(), WM_REPLAYTEST));
+}
+
+TEST_F(ResultsCommand, ALeagueFixturesSummaryClosedWithoutAReplayLeavesTheLiveSeriesAsItWas) {
+    ASSERT_NE(LeagueSeriesGrid, nullptr);
+    LeagueSeriesGrid[12] = CurrentSeries;
+    SetTextField(LeagueSeriesGrid[12].squadCopy[0].name, "Fixture Home");
+    CurrentSeries.testCount = 1;
+    Current.timeOfDay = 1215;
+    const auto series = std::make_unique<SeriesStructure>(CurrentSeries);
+    const CurrentStructure state = Current;
+    Headless().dialogScripts.push_back(
+        {"SeriesSummaryBox",
+         {DialogAction::look([](platform::WindowId box) {
+              EXPECT_EQ(platform::WindowText(box).rfind("Fixture Home vs ", 0), 0u);
+          }),
+          DialogAction::click(150)}});
+    DispatchMenuCommand(1205, 13);
+    EXPECT_TRUE(Headless().scriptFaults.empty());
+    EXPECT_EQ(std::memcmp(&CurrentSeries, series.get(), sizeof CurrentSeries), 0);
+    EXPECT_EQ(std::memcmp(&Current, &state, sizeof Current), 0);
+    EXPECT_EQ(ReplayState, 0);
 }
 
 } // namespace

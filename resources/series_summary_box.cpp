@@ -1,0 +1,75 @@
+// The template of the series summary: a row per Test with its title, its status and its buttons,
+// the line of how the series stands, the averages and the series' own buttons.
+#include <array>
+
+#include "resources/dialog_templates.h"
+
+namespace resources {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlTemplate;
+using platform::TextAlignment;
+
+constexpr int kRows = 6;
+constexpr int kRowControls = 8;
+constexpr int kRowHeight = 16;
+
+// Row n: the title and status, the replay button that stands in the status's place, "View" or
+// "V" with "R", and the text and HTML saves.
+constexpr std::array<ControlTemplate, kRowControls> Row(int n) {
+    const int y = 8 + kRowHeight * n;
+    return {{
+        {ControlKind::StaticText, 100 + n, "", 6, y + 2, 150, 10},
+        {ControlKind::StaticText, 200 + n, "", 160, y + 2, 230, 10},
+        {ControlKind::PushButton, 910 + n, "Watch a complete replay of this Test", 160, y, 230, 14,
+         TextAlignment::Centre},
+        {ControlKind::PushButton, 300 + n, "View", 394, y, 28, 14, TextAlignment::Centre},
+        {ControlKind::PushButton, 310 + n, "V", 394, y, 14, 14, TextAlignment::Centre},
+        {ControlKind::PushButton, 900 + n, "R", 410, y, 14, 14, TextAlignment::Centre},
+        {ControlKind::PushButton, 500 + n, "F", 426, y, 14, 14, TextAlignment::Centre},
+        {ControlKind::PushButton, 700 + n, "H", 442, y, 14, 14, TextAlignment::Centre},
+    }};
+}
+
+constexpr int kLineTop = 8 + kRowHeight * kRows + 4;
+constexpr int kAveragesTop = kLineTop + 16;
+constexpr int kButtonsTop = kAveragesTop + 20;
+
+// How the series stands, the averages of both sides, and the series' own buttons.
+constexpr std::array<ControlTemplate, 7> kSeriesControls = {{
+    {ControlKind::StaticText, 800, "", 6, kLineTop, 450, 10, TextAlignment::Centre},
+    {ControlKind::PushButton, 802, "Batting Averages", 96, kAveragesTop, 80, 14,
+     TextAlignment::Centre},
+    {ControlKind::PushButton, 803, "Bowling Averages", 191, kAveragesTop, 80, 14,
+     TextAlignment::Centre},
+    {ControlKind::PushButton, 804, "Points Average", 286, kAveragesTop, 80, 14,
+     TextAlignment::Centre},
+    {ControlKind::PushButton, 150, "OK", 135, kButtonsTop, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 153, "File", 209, kButtonsTop, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 155, "HTML", 283, kButtonsTop, 44, 16, TextAlignment::Centre},
+}};
+
+constexpr auto BuildControls() {
+    std::array<ControlTemplate, kRows * kRowControls + kSeriesControls.size()> controls{};
+    std::size_t next = 0;
+    for (int n = 0; n < kRows; ++n) {
+        for (const ControlTemplate& control : Row(n)) {
+            controls[next++] = control;
+        }
+    }
+    for (const ControlTemplate& control : kSeriesControls) {
+        controls[next++] = control;
+    }
+    return controls;
+}
+
+constexpr auto kControls = BuildControls();
+
+} // namespace
+
+const platform::DialogTemplate kSeriesSummaryBox = {"SeriesSummaryBox", "Series Details", 462,
+                                                    kButtonsTop + 22, kControls};
+
+} // namespace resources

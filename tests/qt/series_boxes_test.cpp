@@ -1,0 +1,117 @@
+// The New Series box and the series summary as Qt shows them: their captions and texts, every
+// control inside the box with its text in its place. With ZOVURID_DIALOG_IMAGES set to a folder,
+// each box's picture is saved there.
+#include <QAbstractButton>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdlib>
+
+#include "competition/series_setup_boxes.h"
+#include "data/state.h"
+#include "data/text_field.h"
+#include "platform/windows.h"
+#include "shell/series_summary_box.h"
+#include "tests/competition/setup_tables_fixture.h"
+#include "tests/qt/qt_fixture.h"
+#include "tests/reports/scorecard_fixture.h"
+
+namespace {
+
+void ShowMainWindow() {
+    const platform::WindowId main = platform::CreateMainWindow(
+        {"Quillmont", {0, 0, 1024, 768}, {0, 128, 0}, "Zovurid", nullptr});
+    platform::ShowWindow(main, true);
+}
+
+void SaveImage(QWidget* dialog, const char* name) {
+    if (const char* folder = std::getenv("ZOVURID_DIALOG_IMAGES")) {
+        dialog->grab().save(QDir(QString::fromUtf8(folder)).filePath(name));
+    }
+}
+
+// Every control shown lies inside the box, and its text fits its place.
+void ExpectNothingCut(QWidget* dialog) {
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->objectName().isEmpty()) {
+            continue;
+        }
+        const std::string name = control->objectName().toStdString();
+        EXPECT_TRUE(dialog->rect().contains(control->geometry())) << name;
+        if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << label->text().toStdString();
+        } else if (auto* push = qobject_cast<QPushButton*>(control)) {
+            EXPECT_LE(push->fontMetrics().horizontalAdvance(push->text()) + 6, push->width())
+                << push->text().toStdString();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 16, group->width())
+                << group->title().toStdString();
+        }
+    }
+}
+
+QString LabelText(QWidget* dialog, int id) {
+    const QLabel* label = ControlOf<QLabel>(dialog, id);
+    return label != nullptr && label->isVisible() ? label->text() : QString();
+}
+
+class QtSeriesBoxes : public QtBackendTest {};
+
+TEST_F(QtSeriesBoxes, TheNewSeriesBoxShowsTheProposedSquadsAndTheNumberOfTests) {
+    BuildSetupTables();
+    ShowMainWindow();
+    bool seen = false;
+    WhenModal([&seen](QWidget* dialog) {
+        seen = true;
+        EXPECT_EQ(dialog->windowTitle(), "New Series");
+        EXPECT_EQ(LabelText(dialog, 100), "Northland");
+        EXPECT_EQ(LabelText(dialog, 104), "Eastmark");
+        EXPECT_EQ(ControlOf<QLineEdit>(dialog, 108)->text(), "6");
+        EXPECT_TRUE(ControlOf<QRadioButton>(dialog, 101)->isChecked());
+        EXPECT_FALSE(ControlOf<QRadioButton>(dialog, 102)->isChecked());
+        EXPECT_EQ(ControlOf<QPushButton>(dialog, 103)->text(), "Get Squad");
+        ExpectNothingCut(dialog);
+        SaveImage(dialog, "NewSeriesBox.png");
+        ControlOf<QPushButton>(dialog, 151)->click();
+    });
+    EXPECT_EQ(RunNewSeriesBox(), 0);
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(QtSeriesBoxes, TheSummaryOfASeriesInProgressShowsItsTestsAndHowItStands) {
+    SetUpScorecardSeries();
+    for (int side = 0; side < 2; ++side) {
+        std::memcpy(CurrentSeries.squadCopy[side].name, SquadTable[side].name,
+                    sizeof CurrentSeries.squadCopy[side].name);
+    }
+    ShowMainWindow();
+    bool seen = false;
+    WhenModal([&seen](QWidget* dialog) {
+        seen = true;
+        EXPECT_EQ(dialog->windowTitle(), "Marsh & Fen vs Tarn \"Select\" <XI> - Series Summary");
+        EXPECT_EQ(LabelText(dialog, 100), "1st Test - Holm <Vale> & Oval");
+        EXPECT_EQ(LabelText(dialog, 200), "Marsh & Fen won by 10 wickets.");
+        EXPECT_EQ(LabelText(dialog, 201), "In progress.");
+        EXPECT_EQ(LabelText(dialog, 202), "Not yet played.");
+        EXPECT_EQ(LabelText(dialog, 800), "Marsh & Fen are currently winning 1 - 0.");
+        EXPECT_TRUE(ControlOf<QPushButton>(dialog, 300)->isVisible());
+        EXPECT_TRUE(ControlOf<QPushButton>(dialog, 500)->isVisible());
+        EXPECT_TRUE(ControlOf<QPushButton>(dialog, 301)->isVisible());
+        EXPECT_FALSE(ControlOf<QPushButton>(dialog, 501)->isVisible());
+        EXPECT_FALSE(ControlOf<QPushButton>(dialog, 302)->isVisible());
+        EXPECT_FALSE(ControlOf<QPushButton>(dialog, 900)->isVisible());
+        ExpectNothingCut(dialog);
+        SaveImage(dialog, "SeriesSummaryBox.png");
+        ControlOf<QPushButton>(dialog, 150)->click();
+    });
+    EXPECT_EQ(RunSeriesSummaryBox(), 1);
+    EXPECT_TRUE(seen);
+}
+
+} // namespace
