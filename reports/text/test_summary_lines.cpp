@@ -95,8 +95,9 @@ std::string TestSummaryHeading(const SeriesStructure& series, int testIndex) {
 std::string InningsSummaryLine(const SeriesStructure& series, const TestStructure& test,
                                int inningsIndex) {
     const InningsStructure& innings = test.innings[inningsIndex];
-    std::string line = " " + SideSquadName(series, innings.battingSide & 1) +
-                       (inningsIndex < 2 ? " 1st Innings" : " 2nd Innings");
+    std::string line = " ";
+    line += SideSquadName(series, innings.battingSide & 1);
+    line += inningsIndex < 2 ? " 1st Innings" : " 2nd Innings";
     if (inningsIndex == 2 && test.innings[1].battingSide == innings.battingSide &&
         innings.state != kInningsNotBegun) {
         line += " Following On";

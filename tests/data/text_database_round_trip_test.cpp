@@ -33,7 +33,7 @@ std::string WrittenText(const TempFolder& folder, const char* name = "Data.txt")
 std::string WrittenLine(const std::string& text, const std::string& section, int id) {
     const std::size_t begin = text.find("\n" + section + "\n");
     const std::size_t end = text.find("\n[", begin + 1);
-    const std::size_t start = text.find("\n" + std::to_string(id) + ":", begin);
+    const std::size_t start = text.find(std::string("\n").append(std::to_string(id)) + ":", begin);
     if (begin == std::string::npos || start >= end) {
         return "";
     }

@@ -99,7 +99,7 @@ TEST_F(MatchPointsBox, ShowsThePointsAsTheRatingsCountThem) {
         const int* cells = kFigureCells[points.side];
         std::vector<PaintedText> expected = {
             {TextAlignment::Left, X(points.side == 0 ? 1 : 43), row,
-             std::string(points.side == 0 ? "N" : "S") + std::to_string(points.position)}};
+             std::string(points.side == 0 ? "N" : "S").append(std::to_string(points.position))}};
         for (int figure = 0; figure < 4; ++figure) {
             expected.push_back({TextAlignment::Right, X(cells[figure]), row, points.shown[figure]});
         }
