@@ -9,8 +9,6 @@
 #include "engine/test_access.h"
 #include "engine/text_format.h"
 #include "engine/text_grid.h"
-#include "platform/controls.h"
-#include "platform/dialog_placement.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 
@@ -63,19 +61,7 @@ void RunTestRatingBox() {
 }
 
 void TestRatingBoxProc(platform::WindowId box, const platform::Message& message) {
-    switch (message.number) {
-    case platform::kInitDialogMessage:
-        Grid = GridOfBox(box, kGridCells);
-        CentreDialog(box);
-        platform::FocusControl(box, kOkButton);
-        break;
-    case platform::kPaintMessage:
-        PaintTestRatingBox(box);
-        break;
-    default:
-        platform::EndShowingBox(box, message, kOkButton);
-        break;
-    }
+    ShowPaintedBox(box, message, Grid, kGridCells, kOkButton, PaintTestRatingBox);
 }
 
 void PaintTestRatingBox(platform::WindowId box) {

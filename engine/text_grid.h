@@ -17,3 +17,8 @@ struct TextGrid {
 // The box's client width split into that many cells, half the rest as the left margin; rows of
 // the main window's font height with its leading.
 TextGrid GridOfBox(platform::WindowId box, int cells);
+
+// The procedure of a box that only shows what it paints on a grid of cells and is closed by its
+// OK button: as it opens the grid is laid out, the box centred and OK focused.
+void ShowPaintedBox(platform::WindowId box, const platform::Message& message, TextGrid& grid,
+                    int cells, int okButton, void (*paint)(platform::WindowId));

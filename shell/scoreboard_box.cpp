@@ -11,8 +11,6 @@
 #include "engine/test_access.h"
 #include "engine/text_format.h"
 #include "engine/text_grid.h"
-#include "platform/controls.h"
-#include "platform/dialog_placement.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
@@ -269,19 +267,7 @@ void RunScoreboardBox() {
 }
 
 void ScoreboardBoxProc(platform::WindowId box, const platform::Message& message) {
-    switch (message.number) {
-    case platform::kInitDialogMessage:
-        Grid = GridOfBox(box, kGridCells);
-        CentreDialog(box);
-        platform::FocusControl(box, kOkButton);
-        break;
-    case platform::kPaintMessage:
-        PaintInningsScoreboard(box);
-        break;
-    default:
-        platform::EndShowingBox(box, message, kOkButton);
-        break;
-    }
+    ShowPaintedBox(box, message, Grid, kGridCells, kOkButton, PaintInningsScoreboard);
 }
 
 void PaintInningsScoreboard(platform::WindowId box) {
