@@ -10,8 +10,8 @@ const std::array kTemplates = {&kAboutBox,         &kBattingAveragesBox, &kBowli
                                &kChooseTossBox,    &kConditionsBox,      &kGetGroundBox,
                                &kGetSquadBox,      &kNewSeriesBox,       &kNewTestBox,
                                &kOneOffTestBox,    &kRatingAveragesBox,  &kScoreboardBox,
-                               &kSeriesSummaryBox, &kTestRatingBox,      &kTestSettingsBox,
-                               &kTossSettingsBox,  &kWonTossBox};
+                               &kSeriesSummaryBox, &kTeamFactorBox,      &kTestRatingBox,
+                               &kTestSettingsBox,  &kTossSettingsBox,    &kWonTossBox};
 }
 
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {

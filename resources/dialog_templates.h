@@ -23,6 +23,7 @@ extern const platform::DialogTemplate kOneOffTestBox;
 extern const platform::DialogTemplate kRatingAveragesBox;
 extern const platform::DialogTemplate kScoreboardBox;
 extern const platform::DialogTemplate kSeriesSummaryBox;
+extern const platform::DialogTemplate kTeamFactorBox;
 extern const platform::DialogTemplate kTestRatingBox;
 extern const platform::DialogTemplate kTestSettingsBox;
 extern const platform::DialogTemplate kTossSettingsBox;

@@ -1,16 +1,19 @@
-// Installs the full scoreboard and the match points box where the Test and the main window
-// show them.
+// Installs the full scoreboard, the match points box and the team aggression box where the Test
+// and the main window show them.
 #include "shell/match_boxes.h"
 
 #include "engine/match_points_box.h"
 #include "engine/match_screen.h"
 #include "shell/match_handlers.h"
 #include "shell/scoreboard_box.h"
+#include "shell/team_factor_box.h"
 
 void InstallMatchBoxes() {
     MatchScreen screen = InstalledMatchScreen();
     screen.runScoreboardBox = RunScoreboardBox;
     screen.runTestRatingBox = RunTestRatingBox;
+    // The innings set-up asks for the box unforced: the option may keep it closed.
+    screen.runTeamFactorBox = [] { RunTeamFactorBox(0); };
     InstallMatchScreen(screen);
     MatchHandlers handlers = InstalledMatchHandlers();
     handlers.runScoreboardBox = RunScoreboardBox;

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/match_flow.h"
 #include "platform/menu.h"
 #include "resources/main_menu.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/series_commands.h"
+#include "shell/test_menu_commands.h"
 
 namespace {
 
@@ -21,6 +23,12 @@ template <void (*Run)()> void WithoutArgument(std::int32_t) {
     Run();
 }
 
+// A key of the Test menu stands for its command, which it posts so that the command's checks
+// apply to the key as well.
+template <int Command> void PostCommand(std::int32_t) {
+    PostMainWindowMessage(platform::kCommandMessage, Command);
+}
+
 // The commands the program carries out; the menu offers these alone.
 constexpr std::array kCommands = {
     MenuCommand{1003, WithoutArgument<ConfirmExit>},
@@ -29,7 +37,9 @@ constexpr std::array kCommands = {
     MenuCommand{1206, WithoutArgument<PlayNextSeriesTestCommand>},
     MenuCommand{1210, WithoutArgument<PlayNextSeriesTestCommand>},
     MenuCommand{1220, WithoutArgument<PlayOneOffTestCommand>},
+    MenuCommand{1303, WithoutArgument<TeamAggressionCommand>},
     MenuCommand{1703, WithoutArgument<RunAboutBox>},
+    MenuCommand{2203, PostCommand<1303>},
 };
 
 const MenuCommand* FindCommand(int id) {

@@ -23,27 +23,32 @@ void CollectIds(const std::vector<MenuNode>& nodes, std::vector<int>& ids) {
 TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     InstallMainMenu();
     const std::vector<MenuNode>& menus = platform::MainMenu();
-    ASSERT_EQ(menus.size(), 3u);
+    ASSERT_EQ(menus.size(), 4u);
     EXPECT_EQ(menus[0].text, "&File");
     ASSERT_EQ(menus[0].children.size(), 1u);
     EXPECT_EQ(menus[0].children[0].text, "E&xit Zovurid...");
     EXPECT_EQ(menus[0].children[0].hint, "Alt+F4");
-    EXPECT_EQ(menus[1].text, "&Series");
+    EXPECT_EQ(menus[1].text, "&Test");
+    ASSERT_EQ(menus[1].children.size(), 1u);
+    EXPECT_EQ(menus[1].children[0].id, 1303);
+    EXPECT_EQ(menus[1].children[0].hint, "3");
+    EXPECT_EQ(platform::MenuItemStateOf(1303), MenuItemState::Greyed);
+    EXPECT_EQ(menus[2].text, "&Series");
     std::vector<int> series;
-    CollectIds(menus[1].children, series);
+    CollectIds(menus[2].children, series);
     EXPECT_EQ(series, (std::vector<int>{1201, 1220, 1206, 1205}));
     EXPECT_EQ(platform::MenuItemStateOf(1201), MenuItemState::Enabled);
     EXPECT_EQ(platform::MenuItemStateOf(1206), MenuItemState::Greyed);
     EXPECT_EQ(platform::MenuItemStateOf(1205), MenuItemState::Greyed);
-    EXPECT_EQ(menus[2].text, "&Help");
-    ASSERT_EQ(menus[2].children.size(), 1u);
-    EXPECT_EQ(menus[2].children[0].id, 1703);
+    EXPECT_EQ(menus[3].text, "&Help");
+    ASSERT_EQ(menus[3].children.size(), 1u);
+    EXPECT_EQ(menus[3].children[0].id, 1703);
     EXPECT_EQ(platform::MenuItemStateOf(1202), MenuItemState::Missing);
     std::vector<int> keys;
     for (const platform::Accelerator& key : platform::MainAccelerators()) {
         keys.push_back(key.command);
     }
-    EXPECT_EQ(keys, (std::vector<int>{1703, 1003, 1201, 1210}));
+    EXPECT_EQ(keys, (std::vector<int>{1703, 1003, 1201, 1210, 2203}));
 }
 
 TEST(MenuCommands, TheResourceHoldsEachIdOnceWithItsStartState) {

@@ -1,0 +1,130 @@
+// The box in which the captains set the team aggression of the batting and the fielding side.
+#include "shell/team_factor_box.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/options_record.h"
+#include "data/state.h"
+#include "data/text_field.h"
+#include "engine/side_control.h"
+#include "engine/test_access.h"
+#include "platform/controls.h"
+#include "platform/dialog_placement.h"
+#include "platform/dialogs.h"
+#include "platform/drawing.h"
+#include "platform/windows.h"
+
+namespace {
+
+constexpr int kBattingBar = 100;
+constexpr int kFieldingBar = 101;
+constexpr int kOkButton = 150;
+constexpr int kHighestAggression = 10;
+constexpr int kPageStep = 5;
+
+void InitTeamFactorBox(platform::WindowId box) {
+    CentreDialog(box);
+    const int values[2] = {Current.teamAggression[BattingSide() & 1],
+                           Current.teamAggression[FieldingSide() & 1]};
+    for (int bar = kBattingBar; bar <= kFieldingBar; ++bar) {
+        platform::SetScrollRange(box, bar, 0, kHighestAggression);
+        platform::SetScrollPosition(box, bar, values[bar - kBattingBar]);
+    }
+    platform::FocusControl(box, kOkButton);
+}
+
+void ApplyTeamFactorBox(platform::WindowId box) {
+    Current.teamAggression[BattingSide() & 1] =
+        std::uint16_t(platform::ScrollPosition(box, kBattingBar));
+    Current.teamAggression[FieldingSide() & 1] =
+        std::uint16_t(platform::ScrollPosition(box, kFieldingBar));
+}
+
+void TeamFactorBoxProc(platform::WindowId box, const platform::Message& message) {
+    switch (message.number) {
+    case platform::kInitDialogMessage:
+        InitTeamFactorBox(box);
+        break;
+    case platform::kPaintMessage:
+        PaintTeamFactorCaptions(box);
+        break;
+    case platform::kHorizontalScrollMessage:
+        ScrollTeamFactor(box, platform::ScrollRequestOf(message),
+                         platform::ScrollPositionOf(message), message.lParam);
+        break;
+    case platform::kCommandMessage:
+        if ((message.wParam & 0xFFFF) == kOkButton) {
+            ApplyTeamFactorBox(box);
+            platform::EndDialog(box, 1);
+        }
+        break;
+    case platform::kCloseMessage:
+        platform::EndDialog(box, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+// The top of a caption: in the middle of the room between its bar and what stands above it.
+int CaptionTop(platform::WindowId box, int bar, int lineHeight) {
+    const int above = bar == kBattingBar
+                          ? 0
+                          : platform::WindowRectangle(platform::ControlWindow(box, bar - 1)).bottom;
+    const int top = platform::WindowRectangle(platform::ControlWindow(box, bar)).top;
+    return above + std::max(0, top - above - lineHeight) / 2;
+}
+
+} // namespace
+
+int RunTeamFactorBox(int force) {
+    if ((Options.messageBits & kNoAutomaticAggressionBoxes) != 0 && force != 1) {
+        return 1;
+    }
+    return platform::RunDialog("TeamFactorBox", TeamFactorBoxProc) == 1 ? 1 : 0;
+}
+
+void ScrollTeamFactor(platform::WindowId box, platform::ScrollRequest request, int position,
+                      int bar) {
+    if (bar != kBattingBar && bar != kFieldingBar) {
+        return;
+    }
+    if (IsComputerSide(bar == kBattingBar ? (BattingSide() & 1) : (FieldingSide() & 1))) {
+        return;
+    }
+    int value = platform::ScrollPosition(box, bar);
+    switch (request) {
+    case platform::kScrollLineLeft:
+        value -= 1;
+        break;
+    case platform::kScrollLineRight:
+        value += 1;
+        break;
+    case platform::kScrollPageLeft:
+        value -= kPageStep;
+        break;
+    case platform::kScrollPageRight:
+        value += kPageStep;
+        break;
+    case platform::kScrollThumbReleased:
+        value = position;
+        break;
+    default:
+        return;
+    }
+    platform::SetScrollPosition(box, bar, std::clamp(value, 0, kHighestAggression));
+}
+
+void PaintTeamFactorCaptions(platform::WindowId box) {
+    platform::DrawingContext context(box);
+    context.setBackgroundColour(platform::kButtonFaceColour);
+    context.setAlignment(platform::TextAlignment::Centre);
+    const platform::TextMetrics font = platform::DrawingContext(platform::MainWindow()).metrics();
+    const int lineHeight = font.height + font.externalLeading;
+    const int centre = platform::ClientSize(box).width / 2;
+    context.textOut(centre, CaptionTop(box, kBattingBar, lineHeight),
+                    std::string(TextOfField(SideSquad(BattingSide() & 1).name)) + " - Batting");
+    context.textOut(centre, CaptionTop(box, kFieldingBar, lineHeight),
+                    std::string(TextOfField(SideSquad(FieldingSide() & 1).name)) + " - Bowling");
+}

@@ -1,0 +1,37 @@
+// The commands of the Test menu that a person uses while captaining a side.
+#include "shell/test_menu_commands.h"
+
+#include "data/state.h"
+#include "engine/match_screen.h"
+#include "engine/state.h"
+#include "engine/test_commands.h"
+#include "platform/menu.h"
+#include "shell/team_factor_box.h"
+
+namespace {
+
+constexpr int kTeamAggressionItem = 1303;
+constexpr int kWideLayout = 800;
+
+// A command runs only while both its toolbar button and its menu item are enabled.
+bool IsCommandOpen(int button, int menuItem) {
+    return ToolbarButtons.buttons[button].state != kButtonDisabled &&
+           platform::MenuItemStateOf(menuItem) == platform::MenuItemState::Enabled;
+}
+
+// The Aggression window shows the new values where the layout has one.
+void RedrawAggressionWindow() {
+    if (LayoutWidth >= kWideLayout) {
+        ShowWhileWatched(InstalledMatchScreen().drawAggressionWindow);
+    }
+}
+
+} // namespace
+
+void TeamAggressionCommand() {
+    if (!IsCommandOpen(kTeamButton, kTeamAggressionItem)) {
+        return;
+    }
+    RunTeamFactorBox(1);
+    RedrawAggressionWindow();
+}
