@@ -7,6 +7,7 @@
 
 #include "data/state.h"
 #include "engine/match_screen.h"
+#include "engine/state.h"
 #include "engine/test_commands.h"
 #include "platform/controls.h"
 #include "platform/menu.h"
@@ -210,6 +211,26 @@ TEST_F(TeamAggressionCommand, OpensTheBoxOnlyWhileItsButtonAndItemAreEnabled) {
     DispatchMenuCommand(1303, 0);
     EXPECT_EQ(Headless().shownDialogs, (std::vector<std::string>{"TeamFactorBox"}));
     EXPECT_EQ(Live(kFieldingSide), 10);
+}
+
+int AggressionWindowDraws = 0;
+
+TEST_F(TeamAggressionCommand, TheAggressionWindowIsRedrawnWhereTheLayoutHasOne) {
+    MatchScreen screen;
+    screen.drawAggressionWindow = [] { ++AggressionWindowDraws; };
+    InstallMatchScreen(screen);
+    Open(true, true);
+    const struct {
+        int layoutWidth;
+        int draws;
+    } cases[] = {{640, 0}, {800, 1}, {1280, 1}};
+    for (const auto& c : cases) {
+        LayoutWidth = std::int16_t(c.layoutWidth);
+        AggressionWindowDraws = 0;
+        Headless().dialogScripts.push_back({"TeamFactorBox", {DialogAction::close()}});
+        DispatchMenuCommand(1303, 0);
+        EXPECT_EQ(AggressionWindowDraws, c.draws) << c.layoutWidth;
+    }
 }
 
 TEST_F(TeamAggressionCommand, ItsKeyGoesThroughTheCommand) {
