@@ -2,6 +2,7 @@
 #include "shell/program.h"
 
 #include "competition/state.h"
+#include "data/state.h"
 #include "data/tables.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
@@ -14,6 +15,8 @@
 #include "shell/main_window.h"
 #include "shell/match_boxes.h"
 #include "shell/match_handlers.h"
+#include "shell/match_window_hooks.h"
+#include "shell/match_windows.h"
 #include "shell/menu_commands.h"
 #include "shell/series_steps.h"
 #include "shell/start_up.h"
@@ -57,6 +60,9 @@ int RunZovurid() {
     InstallEngineSteps();
     InstallSeriesSteps();
     InstallMatchBoxes();
+    InitToolbar(ToolbarButtons);
+    CreateMatchWindows(main);
+    InstallMatchWindows();
     MatchHandlers handlers = InstalledMatchHandlers();
     handlers.paintTitleScreen = PaintTitleScreen;
     InstallMatchHandlers(handlers);

@@ -1,6 +1,8 @@
 // The process-wide state of the shell.
 #include "shell/state.h"
 
+#include "shell/match_windows.h"
+
 std::int16_t PendingArgument = 0;
 std::uint16_t DeliveryStepCount = 0;
 std::uint16_t WaitingForClick = 0;
@@ -13,4 +15,5 @@ void ResetShellState() {
     WaitingForClick = 0;
     InstalledHandlers = MatchHandlers{};
     MainWindowEraseFlag = 0;
+    ResetMatchWindows();
 }

@@ -1,0 +1,20 @@
+// Installs the match windows' layout, repaint, controls and toolbar where the Test calls them.
+#include "shell/match_window_hooks.h"
+
+#include "engine/match_screen.h"
+#include "shell/in_match_controls.h"
+#include "shell/match_layout.h"
+#include "shell/toolbar.h"
+
+void InstallMatchWindows() {
+    MatchScreen screen = InstalledMatchScreen();
+    screen.layoutMatchWindows = LayoutMatchWindows;
+    screen.repaintMainWindow = RepaintMainWindow;
+    screen.drawToolbarAndConditions = DrawToolbarAndConditions;
+    screen.showInMatchControls = ShowInMatchControls;
+    screen.hideInMatchControls = HideInMatchControls;
+    screen.repaintScoreboardWindow = RepaintScoreboardWindow;
+    screen.hideInningsButtons = HideInningsButtons;
+    screen.restMatchWindows = RestMatchWindows;
+    InstallMatchScreen(screen);
+}
