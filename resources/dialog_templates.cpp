@@ -6,12 +6,29 @@
 namespace resources {
 
 namespace {
-const std::array kTemplates = {&kAboutBox,         &kBattingAveragesBox, &kBowlingAveragesBox,
-                               &kChooseTossBox,    &kConditionsBox,      &kGetGroundBox,
-                               &kGetSquadBox,      &kNewSeriesBox,       &kNewTestBox,
-                               &kOneOffTestBox,    &kRatingAveragesBox,  &kScoreboardBox,
-                               &kSeriesSummaryBox, &kTeamFactorBox,      &kTestRatingBox,
-                               &kTestSettingsBox,  &kTossSettingsBox,    &kWonTossBox};
+const std::array kTemplates = {&kAboutBox,
+                               &kBattingAveragesBox,
+                               &kBowlingAveragesBox,
+                               &kChooseTossBox,
+                               &kConditionsBox,
+                               &kGetGroundBox,
+                               &kGetSquadBox,
+                               &kNewSeriesBox,
+                               &kNewTestBox,
+                               &kOneOffTestBox,
+                               &kOptionsAggressionBox,
+                               &kOptionsDisplayBox,
+                               &kOptionsGameBox,
+                               &kOptionsMatchBox,
+                               &kOptionsOutputBox,
+                               &kRatingAveragesBox,
+                               &kScoreboardBox,
+                               &kSeriesSummaryBox,
+                               &kTeamFactorBox,
+                               &kTestRatingBox,
+                               &kTestSettingsBox,
+                               &kTossSettingsBox,
+                               &kWonTossBox};
 }
 
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {

@@ -9,6 +9,7 @@
 #include "resources/main_menu.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
+#include "shell/options_commands.h"
 #include "shell/series_commands.h"
 #include "shell/test_menu_commands.h"
 
@@ -39,6 +40,11 @@ constexpr std::array kCommands = {
     MenuCommand{1220, WithoutArgument<PlayOneOffTestCommand>},
     MenuCommand{1303, WithoutArgument<TeamAggressionCommand>},
     MenuCommand{1703, WithoutArgument<RunAboutBox>},
+    MenuCommand{2100, WithoutArgument<DisplayOptionsCommand>},
+    MenuCommand{2101, WithoutArgument<AggressionOptionsCommand>},
+    MenuCommand{2102, WithoutArgument<GameOptionsCommand>},
+    MenuCommand{2103, WithoutArgument<MatchOptionsCommand>},
+    MenuCommand{2104, WithoutArgument<OutputOptionsCommand>},
     MenuCommand{2203, PostCommand<1303>},
 };
 

@@ -23,7 +23,7 @@ void CollectIds(const std::vector<MenuNode>& nodes, std::vector<int>& ids) {
 TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     InstallMainMenu();
     const std::vector<MenuNode>& menus = platform::MainMenu();
-    ASSERT_EQ(menus.size(), 4u);
+    ASSERT_EQ(menus.size(), 5u);
     EXPECT_EQ(menus[0].text, "&File");
     ASSERT_EQ(menus[0].children.size(), 1u);
     EXPECT_EQ(menus[0].children[0].text, "E&xit Zovurid...");
@@ -40,9 +40,14 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     EXPECT_EQ(platform::MenuItemStateOf(1201), MenuItemState::Enabled);
     EXPECT_EQ(platform::MenuItemStateOf(1206), MenuItemState::Greyed);
     EXPECT_EQ(platform::MenuItemStateOf(1205), MenuItemState::Greyed);
-    EXPECT_EQ(menus[3].text, "&Help");
-    ASSERT_EQ(menus[3].children.size(), 1u);
-    EXPECT_EQ(menus[3].children[0].id, 1703);
+    EXPECT_EQ(menus[3].text, "&Options");
+    std::vector<int> options;
+    CollectIds(menus[3].children, options);
+    EXPECT_EQ(options, (std::vector<int>{2100, 2101, 2102, 2103, 2104}));
+    EXPECT_EQ(platform::MenuItemStateOf(2103), MenuItemState::Enabled);
+    EXPECT_EQ(menus[4].text, "&Help");
+    ASSERT_EQ(menus[4].children.size(), 1u);
+    EXPECT_EQ(menus[4].children[0].id, 1703);
     EXPECT_EQ(platform::MenuItemStateOf(1202), MenuItemState::Missing);
     std::vector<int> keys;
     for (const platform::Accelerator& key : platform::MainAccelerators()) {
