@@ -5,6 +5,8 @@
 #include "data/state.h"
 #include "engine/match_flow.h"
 #include "engine/match_screen.h"
+#include "platform/windows.h"
+#include "shell/match_windows.h"
 #include "shell/options_box_controls.h"
 #include "shell/options_boxes.h"
 #include "shell/start_up.h"
@@ -26,6 +28,7 @@ void DisplayOptionsCommand() {
     if (Options.resolution == resolution) {
         return;
     }
+    CreateMatchWindows(platform::MainWindow());
     SizeMainWindow(true);
     if (IsLiveTest() && IsInteractivePlay()) {
         CallIfInstalled(InstalledMatchScreen().layoutMatchWindows, true);

@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "shell/match_windows.h"
 #include "shell/menu_commands.h"
 #include "shell/options_boxes.h"
 #include "tests/engine/painted_texts.h"
@@ -553,11 +554,14 @@ TEST_F(OptionsBoxes, ANewResolutionResizesTheMainWindowAndRelaysAWatchedLiveTest
         SeriesUnderWay(c.timeOfDay);
         CurrentSeries.sideControl[0] = c.sideControl;
         CurrentSeries.sideControl[1] = 1;
+        ResetMatchWindows();
         platform::MoveWindow(platform::MainWindow(), {0, 0, 800, 600});
         Script("OptionsDisplayBox", {DialogAction::click(c.button), DialogAction::click(kOk)});
         DispatchMenuCommand(2100, 0);
         ExpectScriptFollowed();
         EXPECT_EQ(LayoutCalls, c.layouts);
+        // The match windows exist for the new layout once the size changed.
+        EXPECT_EQ(MatchWindow(kScoreboardWindow) != platform::kNoWindow, c.button == 201);
         const platform::Rect window = platform::WindowRectangle(platform::MainWindow());
         EXPECT_EQ(window.width(), c.button == 201 ? 640 : 800);
         EXPECT_EQ(window.height(), c.button == 201 ? 480 : 600);
