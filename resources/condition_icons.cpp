@@ -20,7 +20,9 @@ platform::IconImage BallWear(int grade) {
     const Colour leather = Blend({220, 20, 30}, {110, 70, 50}, grade, 5);
     return IconBuilder()
         .ellipse(4, 4, 28, 28, leather)
-        .line(6, 16, 26, 16, {245, 235, 220}, 2)
+        .line(9, 8, 23, 24, {245, 235, 220})
+        .line(11, 7, 25, 23, {245, 235, 220})
+        .ellipse(9, 11, 13, 15, {255, 200, 200})
         .done();
 }
 
