@@ -6,6 +6,7 @@
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "shell/in_match_controls.h"
+#include "shell/main_window_size.h"
 #include "shell/state.h"
 
 namespace {
@@ -50,8 +51,9 @@ constexpr WideLayout kWideLayouts[] = {
 
 } // namespace
 
-MatchLayout MatchLayoutFor(int layoutWidth, int height, int lineHeight) {
+MatchLayout MatchLayoutFor(int width, int height, int lineHeight) {
     MatchLayout layout{};
+    const int layoutWidth = LayoutWidthFor(width);
     const int H = height;
     const int L = lineHeight;
     if (layoutWidth == 640) {

@@ -12,8 +12,9 @@ struct MatchLayout {
     platform::Rect scrollBars[kAggressionScrollBarCount]; // in the Aggression window
 };
 
-// The layout of a layout width (640, 800, 1024, 1152 or 1280) with line height lineHeight.
-MatchLayout MatchLayoutFor(int layoutWidth, int height, int lineHeight);
+// The layout of a width with line height lineHeight: that of the largest layout width (640,
+// 800, 1024, 1152 or 1280) not above it, at least 640.
+MatchLayout MatchLayoutFor(int width, int height, int lineHeight);
 
 // The character height and leading of the main window's font.
 int MatchLineHeight();

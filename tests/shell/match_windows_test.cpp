@@ -130,6 +130,26 @@ TEST_F(MatchWindowLayout, EachLayoutWidthPlacesItsWindowsAndLeavesTheOthersOff) 
     }
 }
 
+TEST_F(MatchWindowLayout, AWidthBetweenLayoutsTakesTheLayoutBelowIt) {
+    struct Case {
+        int width, layout;
+    };
+    const Case cases[] = {{600, 640}, {698, 640}, {799, 640}, {1100, 1024}, {1366, 1280}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "width " << c.width);
+        const MatchLayout between = MatchLayoutFor(c.width, 700, 18);
+        const MatchLayout layout = MatchLayoutFor(c.layout, 700, 18);
+        for (int i = 0; i < kMatchWindowCount; ++i) {
+            SCOPED_TRACE(kWindowNames[i]);
+            EXPECT_EQ(between.shown[i], layout.shown[i]);
+            EXPECT_EQ(between.windows[i].left, layout.windows[i].left);
+            EXPECT_EQ(between.windows[i].right, layout.windows[i].right);
+            EXPECT_EQ(between.windows[i].bottom, layout.windows[i].bottom);
+        }
+        EXPECT_TRUE(between.shown[kMenuWindow]);
+    }
+}
+
 TEST_F(MatchWindowLayout, ANarrowerLayoutTakesTheWiderWindowsOffAgain) {
     OpenWindows(1024, 768);
     LayoutMatchWindows(false);
