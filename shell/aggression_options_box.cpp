@@ -1,6 +1,5 @@
 // The Aggression Options box: the four default aggressions on scroll bars, and whether the
 // aggression boxes open by themselves.
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -9,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "shell/aggression_bar.h"
 #include "shell/options_box_controls.h"
 #include "shell/options_boxes.h"
 
@@ -18,7 +18,6 @@ constexpr int kFirstBar = 100;
 constexpr int kBars = 4;
 constexpr int kAutomaticBoxesBox = 175;
 constexpr int kMostAggressive = 10;
-constexpr int kPageStep = 5;
 constexpr int kCaptionCentre = 200;
 constexpr std::uint16_t kAggressionBoxBits = 0xC000;
 
@@ -58,27 +57,9 @@ void ScrollOptionsAggression(platform::WindowId box, const platform::Message& me
     if (bar < 0 || bar >= kBars) {
         return;
     }
-    int value = values[bar];
-    switch (platform::ScrollRequestOf(message)) {
-    case platform::kScrollLineLeft:
-        value -= 1;
-        break;
-    case platform::kScrollLineRight:
-        value += 1;
-        break;
-    case platform::kScrollPageLeft:
-        value -= kPageStep;
-        break;
-    case platform::kScrollPageRight:
-        value += kPageStep;
-        break;
-    case platform::kScrollThumbReleased:
-        value = platform::ScrollPositionOf(message);
-        break;
-    default:
-        break;
-    }
-    values[bar] = std::int16_t(std::clamp(value, 0, kMostAggressive));
+    const int value = AggressionAfterScroll(values[bar], platform::ScrollRequestOf(message),
+                                            platform::ScrollPositionOf(message));
+    values[bar] = std::int16_t(value);
     platform::SetScrollPosition(box, kFirstBar + bar, values[bar]);
 }
 

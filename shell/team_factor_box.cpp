@@ -1,7 +1,6 @@
 // The box in which the captains set the team aggression of the batting and the fielding side.
 #include "shell/team_factor_box.h"
 
-#include <algorithm>
 #include <string>
 
 #include "data/options_record.h"
@@ -14,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "shell/aggression_bar.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ constexpr int kBattingBar = 100;
 constexpr int kFieldingBar = 101;
 constexpr int kOkButton = 150;
 constexpr int kHighestAggression = 10;
-constexpr int kPageStep = 5;
 
 void InitTeamFactorBox(platform::WindowId box) {
     CentreDialog(box);
@@ -93,27 +92,8 @@ void ScrollTeamFactor(platform::WindowId box, platform::ScrollRequest request, i
     if (IsComputerSide(bar == kBattingBar ? (BattingSide() & 1) : (FieldingSide() & 1))) {
         return;
     }
-    int value = platform::ScrollPosition(box, bar);
-    switch (request) {
-    case platform::kScrollLineLeft:
-        value -= 1;
-        break;
-    case platform::kScrollLineRight:
-        value += 1;
-        break;
-    case platform::kScrollPageLeft:
-        value -= kPageStep;
-        break;
-    case platform::kScrollPageRight:
-        value += kPageStep;
-        break;
-    case platform::kScrollThumbReleased:
-        value = position;
-        break;
-    default:
-        return;
-    }
-    platform::SetScrollPosition(box, bar, std::clamp(value, 0, kHighestAggression));
+    platform::SetScrollPosition(
+        box, bar, AggressionAfterScroll(platform::ScrollPosition(box, bar), request, position));
 }
 
 void PaintTeamFactorCaptions(platform::WindowId box) {
