@@ -1,9 +1,12 @@
-// Installs the match windows' layout, repaint, controls and toolbar where the Test calls them.
+// Installs the match windows' layout, repaint, controls, toolbar, scoreboard and Over window where
+// the Test calls them.
 #include "shell/match_window_hooks.h"
 
 #include "engine/match_screen.h"
 #include "shell/in_match_controls.h"
 #include "shell/match_layout.h"
+#include "shell/over_window.h"
+#include "shell/scoreboard_window.h"
 #include "shell/toolbar.h"
 
 void InstallMatchWindows() {
@@ -13,6 +16,9 @@ void InstallMatchWindows() {
     screen.drawToolbarAndConditions = DrawToolbarAndConditions;
     screen.showInMatchControls = ShowInMatchControls;
     screen.hideInMatchControls = HideInMatchControls;
+    screen.drawScoreboard = DrawScoreboard;
+    screen.drawOverWindow = DrawOverWindow;
+    screen.drawBallIcon = DrawLatestBallIcon;
     screen.repaintScoreboardWindow = RepaintScoreboardWindow;
     screen.hideInningsButtons = HideInningsButtons;
     screen.restMatchWindows = RestMatchWindows;
