@@ -64,13 +64,15 @@ int DrawBall(platform::DrawingContext& context, int x, int y, int code, int faci
     return x + kRowHeight;
 }
 
-void DrawRow(platform::DrawingContext& context, const OverStripRow& row, int y, int charWidth) {
+// The row's bowler and balls; returns where its next ball would go.
+int DrawRow(platform::DrawingContext& context, const OverStripRow& row, int y, int charWidth) {
     context.setAlignment(platform::TextAlignment::Left);
     context.textOut(charWidth, y + 12, XIDisplayName(FieldingSide(), row.head));
     int x = kFirstIconLeft;
     for (int ball = 0; ball < kOverStripMarks && row.ballMarks[ball] != kNone16; ++ball) {
         x = DrawBall(context, x, y, row.ballMarks[ball], row.batsmanMarks[ball]);
     }
+    return x;
 }
 
 void DrawPlayStoppedNotice(platform::DrawingContext& context) {
@@ -83,13 +85,8 @@ void DrawPlayStoppedNotice(platform::DrawingContext& context) {
     context.textOut(318, 60, rain ? "Rain Stopped Play" : "Bad Light Stopped Play");
 }
 
-} // namespace
-
-void DrawOverWindow(bool fromBackground) {
-    const platform::WindowId window = EnabledOverWindow();
-    if (window == platform::kNoWindow) {
-        return;
-    }
+// Every row and the notice; returns where the current row's next ball goes.
+int DrawAllRows(platform::WindowId window, bool fromBackground) {
     platform::DrawingContext context(window);
     const platform::Size client = platform::ClientSize(window);
     if (fromBackground) {
@@ -99,17 +96,34 @@ void DrawOverWindow(bool fromBackground) {
     const int charWidth =
         platform::DrawingContext(platform::MainWindow()).metrics().averageCharWidth;
     const int lastRow = std::min<int>(Current.overStripRow, kOverStripRows - 1);
+    int nextLeft = kFirstIconLeft;
     int row = 0;
     for (; row <= lastRow && Current.overStrip[row].head != kNone16; ++row) {
-        DrawRow(context, Current.overStrip[row], RowTop(window, row), charWidth);
+        nextLeft = DrawRow(context, Current.overStrip[row], RowTop(window, row), charWidth);
     }
     FillGreenRect(context, {0, RowTop(window, row) - 3, client.width, client.height});
     DrawPlayStoppedNotice(context);
+    return nextLeft;
+}
+
+} // namespace
+
+void DrawOverWindow(bool fromBackground) {
+    const platform::WindowId window = EnabledOverWindow();
+    if (window != platform::kNoWindow) {
+        DrawAllRows(window, fromBackground);
+    }
 }
 
 void DrawLatestBallIcon() {
     const platform::WindowId window = EnabledOverWindow();
     if (window == platform::kNoWindow) {
+        return;
+    }
+    // The first ball of an over redraws the strip, which names the new over's bowler and shows
+    // the rows moved up when the strip was full.
+    if (Current.overStripColumn == 1) {
+        Current.nextBallIconLeft = std::uint16_t(DrawAllRows(window, true));
         return;
     }
     platform::DrawingContext context(window);

@@ -485,29 +485,43 @@ INSTANTIATE_TEST_SUITE_P(
                       NoticeCase{"rainWithoutWeather", 44, 0, "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(OverStrip, EachNewBallGoesAtTheNextPlaceOfTheCurrentRow) {
+TEST_F(OverStrip, FirstBallOfAnOverRedrawsTheStripAndLaterBallsFollowIt) {
     Current.overStripRow = 1;
-    Current.nextBallIconLeft = 180;
-    const struct {
-        int code;
-        int facing;
-        int nextLeft;
-    } balls[] = {{26, 1, 252}, {3, 2, 292}};
-    for (const auto& ball : balls) {
-        SetBall(1, Current.overStripColumn, ball.code, ball.facing);
-        Current.lastOutcome = std::uint16_t(ball.code);
-        Current.overStripColumn = std::uint16_t(Current.overStripColumn + 1);
-        DrawLatestBallIcon();
-        EXPECT_EQ(int(Current.nextBallIconLeft), ball.nextLeft);
+    Current.overStrip[0].head = 9;
+    SetBall(0, 0, 2, 1);
+    Current.overStrip[1].head = 8;
+    SetBall(1, 0, 26, 1);
+    Current.lastOutcome = 26;
+    Current.overStripColumn = 1;
+
+    DrawLatestBallIcon();
+
+    const std::vector<DrawCall> calls = DrawnOn(MatchWindow(kOverWindow));
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front().kind, DrawCall::Kind::FillRect);
+    EXPECT_EQ(calls.front().rect.top, 0);
+    std::vector<std::string> names;
+    for (const DrawCall& call : Texts(kOverWindow)) {
+        names.push_back(call.text);
     }
+    EXPECT_EQ(names, (std::vector<std::string>{"S9", "S8"}));
     const int y = RowTop(1);
+    EXPECT_EQ(Marks().back(), (Mark{"to", 246, y - 2, kWhite}));
+    EXPECT_EQ(int(Current.nextBallIconLeft), 252);
+
+    ForgetDrawing();
+    SetBall(1, 1, 3, 2);
+    Current.lastOutcome = 3;
+    Current.overStripColumn = 2;
+    DrawLatestBallIcon();
+
     const std::vector<Mark> expected = {
-        {"Ball_RunOutAppeal", 180, y, {}}, {"Ball_Runs3", 212, y, {}},
-        {"frame", 178, y - 2, kWhite},     {"to", 246, y - 2, kWhite},
-        {"Ball_Runs2", 252, y, {}},        {"frame", 250, y - 2, kYellow},
+        {"Ball_Runs2", 252, y, {}},
+        {"frame", 250, y - 2, kYellow},
         {"to", 286, y - 2, kYellow},
     };
     EXPECT_EQ(Marks(), expected);
+    EXPECT_EQ(int(Current.nextBallIconLeft), 292);
 }
 
 } // namespace
