@@ -50,10 +50,12 @@ void EmptyRow(OverStripRow& row) {
     std::fill(std::begin(row.batsmanMarks), std::end(row.batsmanMarks), kNone16);
 }
 
-// A new over's row of the strip: past the last usable row the rows move up by one.
+// A new over's row of the strip: once the last usable row holds an over, the rows move up by one
+// and the last is emptied for the new over.
 void PrepareStripRow() {
     const int last = LastUsableRow();
-    if (Current.overStripRow > last) {
+    const int row = Current.overStripRow;
+    if (row > last || (row == last && !IsNone16(Current.overStrip[last].head))) {
         std::move(Current.overStrip + 1, Current.overStrip + last + 1, Current.overStrip);
         Current.overStripRow = std::uint16_t(last);
         EmptyRow(Current.overStrip[last]);

@@ -105,4 +105,28 @@ TEST_F(OverStartEnd, APersonsNewBallIsRecordedAfterItsOverAndReplayed) {
               std::string::npos);
 }
 
+TEST_F(OverStartEnd, AFullOverStripMovesUpForTheNewOver) {
+    for (const bool lastRowUsed : {false, true}) {
+        SCOPED_TRACE(lastRowUsed ? "last row holds an over" : "last row still empty");
+        for (int row = 0; row < kOverStripRows; ++row) {
+            Current.overStrip[row].head = std::uint16_t(row);
+            Current.overStrip[row].ballMarks[0] = 1;
+        }
+        if (!lastRowUsed) {
+            Current.overStrip[kOverStripRows - 1].head = 65535;
+            Current.overStrip[kOverStripRows - 1].ballMarks[0] = 65535;
+        }
+        Current.overStripRow = kOverStripRows - 1;
+        StartOver();
+        const int row = Current.overStripRow, first = Current.overStrip[0].head;
+        const int bowler = Current.bowler, head = Current.overStrip[row].head;
+        const int mark = Current.overStrip[row].ballMarks[0];
+        EXPECT_EQ(row, kOverStripRows - 1);
+        EXPECT_EQ(first, lastRowUsed ? 1 : 0);
+        EXPECT_EQ(head, bowler);
+        EXPECT_EQ(mark, 65535);
+        platform::ResetMessageQueue();
+    }
+}
+
 } // namespace
