@@ -227,18 +227,22 @@ void HandleSharedCommand(platform::WindowId box, int id) {
     }
 }
 
-void NewSeriesBoxProc(platform::WindowId box, const platform::Message& message) {
+// The two set-up boxes' procedure: each its own filling, OK and further commands (true when the
+// command was its own), then the commands both share; closing from the title bar cancels.
+void SetupBoxMessage(platform::WindowId box, const platform::Message& message,
+                     void (*init)(platform::WindowId), int (*apply)(platform::WindowId),
+                     bool (*ownCommand)(platform::WindowId, int)) {
     switch (message.number) {
     case platform::kInitDialogMessage:
-        InitNewSeriesBox(box);
+        init(box);
         break;
     case platform::kCommandMessage: {
         const int id = int(message.wParam & 0xFFFF);
         if (id == kOkButton) {
-            if (ApplyNewSeriesBox(box) != 0) {
+            if (apply(box) != 0) {
                 platform::EndDialog(box, 1);
             }
-        } else {
+        } else if (!ownCommand(box, id)) {
             HandleSharedCommand(box, id);
         }
         break;
@@ -251,33 +255,30 @@ void NewSeriesBoxProc(platform::WindowId box, const platform::Message& message) 
     }
 }
 
+bool NoOwnCommand(platform::WindowId, int) {
+    return false;
+}
+
+// The one-off Test box's ground and Test number.
+bool OneOffTestCommand(platform::WindowId box, int id) {
+    if (id == kGroundGet) {
+        PickGround(box);
+        return true;
+    }
+    if (id >= kFirstTestNumber && id <= kLastTestNumber) {
+        SeriesSetupChoices.oneOffTestNumber = std::int16_t(id - kFirstTestNumber);
+        platform::CheckRadioButton(box, kFirstTestNumber, kLastTestNumber, id);
+        return true;
+    }
+    return false;
+}
+
+void NewSeriesBoxProc(platform::WindowId box, const platform::Message& message) {
+    SetupBoxMessage(box, message, InitNewSeriesBox, ApplyNewSeriesBox, NoOwnCommand);
+}
+
 void OneOffTestBoxProc(platform::WindowId box, const platform::Message& message) {
-    switch (message.number) {
-    case platform::kInitDialogMessage:
-        InitOneOffTestBox(box);
-        break;
-    case platform::kCommandMessage: {
-        const int id = int(message.wParam & 0xFFFF);
-        if (id == kOkButton) {
-            if (ApplyOneOffTestBox(box) != 0) {
-                platform::EndDialog(box, 1);
-            }
-        } else if (id == kGroundGet) {
-            PickGround(box);
-        } else if (id >= kFirstTestNumber && id <= kLastTestNumber) {
-            SeriesSetupChoices.oneOffTestNumber = std::int16_t(id - kFirstTestNumber);
-            platform::CheckRadioButton(box, kFirstTestNumber, kLastTestNumber, id);
-        } else {
-            HandleSharedCommand(box, id);
-        }
-        break;
-    }
-    case platform::kCloseMessage:
-        platform::EndDialog(box, 0);
-        break;
-    default:
-        break;
-    }
+    SetupBoxMessage(box, message, InitOneOffTestBox, ApplyOneOffTestBox, OneOffTestCommand);
 }
 
 // Neither box opens without two squads to choose from.

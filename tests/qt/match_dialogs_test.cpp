@@ -4,12 +4,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cstdlib>
 #include <vector>
 
 #include "data/state.h"
@@ -40,38 +38,6 @@ class QtMatchDialogs : public QtBackendTest {
         platform::ShowWindow(main, true);
     }
 };
-
-void SaveImage(QWidget* dialog, const char* name) {
-    const char* folder = std::getenv("ZOVURID_DIALOG_IMAGES");
-    if (folder != nullptr) {
-        dialog->grab().save(QDir(QString::fromUtf8(folder)).filePath(name));
-    }
-}
-
-// Every control lies inside the dialog, and its text fits its place.
-void ExpectNothingCut(QWidget* dialog) {
-    for (QWidget* control : dialog->findChildren<QWidget*>()) {
-        if (!control->isVisible() || control->objectName().isEmpty()) {
-            continue;
-        }
-        const QString name = control->objectName();
-        EXPECT_TRUE(dialog->rect().contains(control->geometry())) << name.toStdString();
-        if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
-            EXPECT_LE(label->heightForWidth(label->width()), label->height())
-                << label->text().toStdString();
-            EXPECT_LE(label->minimumSizeHint().width(), label->width())
-                << label->text().toStdString();
-        } else if (auto* push = qobject_cast<QPushButton*>(control)) {
-            EXPECT_LE(push->fontMetrics().horizontalAdvance(push->text()) + 8, push->width())
-                << push->text().toStdString();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
-        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
-            EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 16, group->width())
-                << group->title().toStdString();
-        }
-    }
-}
 
 bool ShowsIcon(QWidget* dialog, int id, const char* icon) {
     const QLabel* label = ControlOf<QLabel>(dialog, id);

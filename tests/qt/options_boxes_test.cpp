@@ -3,14 +3,12 @@
 // With ZOVURID_DIALOG_IMAGES set to a folder, each box's picture is saved there.
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <cstdlib>
 
 #include "data/state.h"
 #include "platform/windows.h"
@@ -29,32 +27,6 @@ class QtOptionsBoxes : public QtBackendTest {
         platform::ShowWindow(main, true);
     }
 };
-
-void SaveImage(QWidget* dialog, const char* name) {
-    if (const char* folder = std::getenv("ZOVURID_DIALOG_IMAGES")) {
-        dialog->grab().save(QDir(QString::fromUtf8(folder)).filePath(name));
-    }
-}
-
-// Every control lies inside the box, and its text fits its place.
-void ExpectNothingCut(QWidget* dialog) {
-    for (QWidget* control : dialog->findChildren<QWidget*>()) {
-        if (!control->isVisible() || control->objectName().isEmpty()) {
-            continue;
-        }
-        EXPECT_TRUE(dialog->rect().contains(control->geometry()))
-            << control->objectName().toStdString();
-        if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
-            EXPECT_LE(label->heightForWidth(label->width()), label->height())
-                << label->text().toStdString();
-        } else if (auto* push = qobject_cast<QPushButton*>(control)) {
-            EXPECT_LE(push->fontMetrics().horizontalAdvance(push->text()) + 8, push->width())
-                << push->text().toStdString();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
-        }
-    }
-}
 
 QString ButtonText(QWidget* dialog, int id) {
     const QAbstractButton* button = ControlOf<QAbstractButton>(dialog, id);

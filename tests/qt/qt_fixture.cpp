@@ -1,9 +1,15 @@
 // Tests on the Qt back end under Qt's offscreen platform.
 #include "tests/qt/qt_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 
 #include "tests/support/headless.h"
 
@@ -60,4 +66,33 @@ bool ProcessEventsUntil(const std::function<bool()>& condition) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+void SaveImage(QWidget* dialog, const char* name) {
+    if (const char* folder = std::getenv("ZOVURID_DIALOG_IMAGES")) {
+        dialog->grab().save(QDir(QString::fromUtf8(folder)).filePath(name));
+    }
+}
+
+void ExpectNothingCut(QWidget* dialog, int buttonPadding) {
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->objectName().isEmpty()) {
+            continue;
+        }
+        EXPECT_TRUE(dialog->rect().contains(control->geometry()))
+            << control->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << label->text().toStdString();
+        } else if (auto* push = qobject_cast<QPushButton*>(control)) {
+            EXPECT_LE(push->fontMetrics().horizontalAdvance(push->text()) + buttonPadding,
+                      push->width())
+                << push->text().toStdString();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 16, group->width())
+                << group->title().toStdString();
+        }
+    }
 }

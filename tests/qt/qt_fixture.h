@@ -22,6 +22,12 @@ class QtBackendTest : public ::testing::Test {
 void WhenModal(std::function<void(QWidget* modal)> action);
 // Runs the event loop until the condition holds or a second has passed; whether it held.
 bool ProcessEventsUntil(const std::function<bool()>& condition);
+// Saves a picture of the dialog under the name in the folder ZOVURID_DIALOG_IMAGES names, when
+// it names one.
+void SaveImage(QWidget* dialog, const char* name);
+// Every control shown lies inside the box, and its text fits its place, a push button's with the
+// given room to spare.
+void ExpectNothingCut(QWidget* dialog, int buttonPadding = 8);
 // The control of a dialog's widget by its id.
 template <typename Widget> Widget* ControlOf(QWidget* dialog, int id) {
     return dialog->findChild<Widget*>(QStringLiteral("control-%1").arg(id));

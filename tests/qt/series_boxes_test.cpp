@@ -2,13 +2,10 @@
 // control inside the box with its text in its place. With ZOVURID_DIALOG_IMAGES set to a folder,
 // each box's picture is saved there.
 #include <QAbstractButton>
-#include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cstdlib>
 
 #include "competition/series_setup_boxes.h"
 #include "data/state.h"
@@ -25,35 +22,6 @@ void ShowMainWindow() {
     const platform::WindowId main = platform::CreateMainWindow(
         {"Quillmont", {0, 0, 1024, 768}, {0, 128, 0}, "Zovurid", nullptr});
     platform::ShowWindow(main, true);
-}
-
-void SaveImage(QWidget* dialog, const char* name) {
-    if (const char* folder = std::getenv("ZOVURID_DIALOG_IMAGES")) {
-        dialog->grab().save(QDir(QString::fromUtf8(folder)).filePath(name));
-    }
-}
-
-// Every control shown lies inside the box, and its text fits its place.
-void ExpectNothingCut(QWidget* dialog) {
-    for (QWidget* control : dialog->findChildren<QWidget*>()) {
-        if (!control->isVisible() || control->objectName().isEmpty()) {
-            continue;
-        }
-        const std::string name = control->objectName().toStdString();
-        EXPECT_TRUE(dialog->rect().contains(control->geometry())) << name;
-        if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
-            EXPECT_LE(label->heightForWidth(label->width()), label->height())
-                << label->text().toStdString();
-        } else if (auto* push = qobject_cast<QPushButton*>(control)) {
-            EXPECT_LE(push->fontMetrics().horizontalAdvance(push->text()) + 6, push->width())
-                << push->text().toStdString();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
-        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
-            EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 16, group->width())
-                << group->title().toStdString();
-        }
-    }
 }
 
 QString LabelText(QWidget* dialog, int id) {
@@ -76,7 +44,7 @@ TEST_F(QtSeriesBoxes, TheNewSeriesBoxShowsTheProposedSquadsAndTheNumberOfTests) 
         EXPECT_TRUE(ControlOf<QRadioButton>(dialog, 101)->isChecked());
         EXPECT_FALSE(ControlOf<QRadioButton>(dialog, 102)->isChecked());
         EXPECT_EQ(ControlOf<QPushButton>(dialog, 103)->text(), "Get Squad");
-        ExpectNothingCut(dialog);
+        ExpectNothingCut(dialog, 6);
         SaveImage(dialog, "NewSeriesBox.png");
         ControlOf<QPushButton>(dialog, 151)->click();
     });
@@ -106,7 +74,7 @@ TEST_F(QtSeriesBoxes, TheSummaryOfASeriesInProgressShowsItsTestsAndHowItStands) 
         EXPECT_FALSE(ControlOf<QPushButton>(dialog, 501)->isVisible());
         EXPECT_FALSE(ControlOf<QPushButton>(dialog, 302)->isVisible());
         EXPECT_FALSE(ControlOf<QPushButton>(dialog, 900)->isVisible());
-        ExpectNothingCut(dialog);
+        ExpectNothingCut(dialog, 6);
         SaveImage(dialog, "SeriesSummaryBox.png");
         ControlOf<QPushButton>(dialog, 150)->click();
     });
