@@ -60,11 +60,20 @@ bool IsMenuItemGreyed(int id) {
 }
 
 void ChooseMenuCommand(int id) {
-    if (MenuItemStateOf(id) == MenuItemState::Greyed) {
+    if (MenuItemStateOf(id) == MenuItemState::Greyed || IsModalOpen()) {
         return;
     }
     if (MainWindow() != kNoWindow) {
         PostWindowMessage(MainWindow(), {kCommandMessage, std::uint32_t(id), 0});
+    }
+}
+
+void PressKey(const std::string& key) {
+    for (const Accelerator& accelerator : keys) {
+        if (accelerator.key == key) {
+            ChooseMenuCommand(accelerator.command);
+            return;
+        }
     }
 }
 

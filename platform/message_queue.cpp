@@ -93,6 +93,10 @@ ModalHold::~ModalHold() {
     }
 }
 
+bool IsModalOpen() {
+    return !holds.empty();
+}
+
 void ResetMessageQueue() {
     queue.clear();
     holds.clear();

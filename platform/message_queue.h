@@ -32,6 +32,9 @@ class ModalHold {
     ModalHold& operator=(const ModalHold&) = delete;
 };
 
+// Whether a modal dialog, box or print job is open.
+bool IsModalOpen();
+
 // For the tests: the queue emptied and every hold forgotten.
 void ResetMessageQueue();
 

@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
+#include "shell/live_test.h"
 #include "shell/main_window_size.h"
 #include "shell/options_box_controls.h"
 #include "shell/options_boxes.h"

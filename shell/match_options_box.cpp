@@ -5,6 +5,7 @@
 #include "data/state.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
+#include "shell/live_test.h"
 #include "shell/options_box_controls.h"
 #include "shell/options_boxes.h"
 

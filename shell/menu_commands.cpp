@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <array>
 
+#include "competition/batting_averages_box.h"
+#include "competition/bowling_averages_box.h"
+#include "competition/rating_averages_box.h"
 #include "engine/match_flow.h"
+#include "engine/match_points_box.h"
 #include "platform/menu.h"
 #include "resources/main_menu.h"
 #include "shell/about_box.h"
@@ -12,6 +16,7 @@
 #include "shell/options_commands.h"
 #include "shell/series_commands.h"
 #include "shell/test_menu_commands.h"
+#include "shell/watching_commands.h"
 
 namespace {
 
@@ -24,6 +29,14 @@ template <void (*Run)()> void WithoutArgument(std::int32_t) {
     Run();
 }
 
+// The series averages of the home side, then of the away side.
+template <void (*Run)(std::uint16_t subject, std::uint16_t kind)>
+void SeriesAveragesOfBothSides(std::int32_t) {
+    constexpr std::uint16_t kSeries = 1;
+    Run(0, kSeries);
+    Run(1, kSeries);
+}
+
 // A key of the Test menu stands for its command, which it posts so that the command's checks
 // apply to the key as well.
 template <int Command> void PostCommand(std::int32_t) {
@@ -34,18 +47,32 @@ template <int Command> void PostCommand(std::int32_t) {
 constexpr std::array kCommands = {
     MenuCommand{1003, WithoutArgument<ConfirmExit>},
     MenuCommand{1201, WithoutArgument<StartNewSeriesCommand>},
+    MenuCommand{1202, SeriesAveragesOfBothSides<RunBattingAveragesBox>},
+    MenuCommand{1203, SeriesAveragesOfBothSides<RunBowlingAveragesBox>},
+    MenuCommand{1204, SeriesAveragesOfBothSides<RunRatingAveragesBox>},
     MenuCommand{1205, ShowSeriesResultsCommand},
     MenuCommand{1206, WithoutArgument<PlayNextSeriesTestCommand>},
     MenuCommand{1210, WithoutArgument<PlayNextSeriesTestCommand>},
     MenuCommand{1220, WithoutArgument<PlayOneOffTestCommand>},
     MenuCommand{1303, WithoutArgument<TeamAggressionCommand>},
+    MenuCommand{1305, WithoutArgument<DeclareInningsCommand>},
+    MenuCommand{1306, WithoutArgument<ScoreboardCommand>},
+    MenuCommand{1307, WithoutArgument<RunTestRatingBox>},
+    MenuCommand{1308, WithoutArgument<NextOverCommand>},
+    MenuCommand{1309, WithoutArgument<CurrentConditionsCommand>},
     MenuCommand{1703, WithoutArgument<RunAboutBox>},
     MenuCommand{2100, WithoutArgument<DisplayOptionsCommand>},
     MenuCommand{2101, WithoutArgument<AggressionOptionsCommand>},
     MenuCommand{2102, WithoutArgument<GameOptionsCommand>},
     MenuCommand{2103, WithoutArgument<MatchOptionsCommand>},
     MenuCommand{2104, WithoutArgument<OutputOptionsCommand>},
+    MenuCommand{2200, PostCommand<1309>},
     MenuCommand{2203, PostCommand<1303>},
+    MenuCommand{2205, PostCommand<1305>},
+    MenuCommand{2206, PostCommand<1306>},
+    MenuCommand{2207, PostCommand<1308>},
+    MenuCommand{2210, PostCommand<1306>},
+    MenuCommand{2211, PostCommand<1308>},
 };
 
 const MenuCommand* FindCommand(int id) {

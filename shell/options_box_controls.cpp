@@ -1,11 +1,6 @@
-// What the Options boxes share: their buttons, their bits as check boxes, and whether a Test or
-// a series is under way.
+// What the Options boxes share: their buttons and their bits as check boxes.
 #include "shell/options_box_controls.h"
 
-#include <algorithm>
-
-#include "data/none.h"
-#include "data/state.h"
 #include "platform/controls.h"
 #include "platform/dialog_placement.h"
 
@@ -36,13 +31,4 @@ bool ToggleClickedBox(platform::WindowId box, int id, int first, int count) {
 void FinishOptionsBoxInit(platform::WindowId box) {
     CentreDialog(box);
     platform::FocusControl(box, kOptionsOkButton);
-}
-
-bool IsSeriesUnfinished() {
-    const int tests = std::min<int>(CurrentSeries.testCount, kMaxSeriesTests);
-    return tests > 0 && IsNone16(CurrentSeries.tests[tests - 1].winner);
-}
-
-bool IsLiveTest() {
-    return IsSeriesUnfinished() && Current.timeOfDay >= 800;
 }

@@ -1,5 +1,4 @@
-// What the Options boxes share: their buttons, their bits as check boxes, and whether a Test or
-// a series is under way.
+// What the Options boxes share: their buttons and their bits as check boxes.
 #pragma once
 
 #include <cstdint>
@@ -51,8 +50,3 @@ platform::WindowProcedure OptionsBoxProc(Init init, Click click, Apply apply) {
         }
     };
 }
-
-// The last Test of the series has begun and is not decided.
-bool IsLiveTest();
-// The series has Tests and its last one is not decided.
-bool IsSeriesUnfinished();

@@ -6,6 +6,7 @@
 #include "engine/match_flow.h"
 #include "engine/match_screen.h"
 #include "platform/windows.h"
+#include "shell/live_test.h"
 #include "shell/match_windows.h"
 #include "shell/options_box_controls.h"
 #include "shell/options_boxes.h"

@@ -2,6 +2,9 @@
 #include "shell/test_menu_commands.h"
 
 #include "data/state.h"
+#include "engine/crease_texts.h"
+#include "engine/match_flow.h"
+#include "engine/match_messages.h"
 #include "engine/match_screen.h"
 #include "engine/state.h"
 #include "engine/test_commands.h"
@@ -11,13 +14,8 @@
 namespace {
 
 constexpr int kTeamAggressionItem = 1303;
+constexpr int kDeclareInningsItem = 1305;
 constexpr int kWideLayout = 800;
-
-// A command runs only while both its toolbar button and its menu item are enabled.
-bool IsCommandOpen(int button, int menuItem) {
-    return ToolbarButtons.buttons[button].state != kButtonDisabled &&
-           platform::MenuItemStateOf(menuItem) == platform::MenuItemState::Enabled;
-}
 
 // The Aggression window shows the new values where the layout has one.
 void RedrawAggressionWindow() {
@@ -28,10 +26,21 @@ void RedrawAggressionWindow() {
 
 } // namespace
 
+bool IsCommandOpen(int button, int menuItem) {
+    return ToolbarButtons.buttons[button].state != kButtonDisabled &&
+           platform::MenuItemStateOf(menuItem) == platform::MenuItemState::Enabled;
+}
+
 void TeamAggressionCommand() {
     if (!IsCommandOpen(kTeamButton, kTeamAggressionItem)) {
         return;
     }
     RunTeamFactorBox(1);
     RedrawAggressionWindow();
+}
+
+void DeclareInningsCommand() {
+    if (IsCommandOpen(kDeclareButton, kDeclareInningsItem) && ConfirmDeclaration()) {
+        PostMainWindowMessage(WM_ENDINNINGS, 0);
+    }
 }

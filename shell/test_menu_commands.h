@@ -1,5 +1,13 @@
 // The commands of the Test menu that a person uses while captaining a side.
 #pragma once
 
+// A command of the Test menu runs only while both its toolbar button and its menu item are
+// enabled.
+bool IsCommandOpen(int button, int menuItem);
+
 // Opens the team aggression box, when the Team Aggression button and menu item are enabled.
 void TeamAggressionCommand();
+
+// Asks whether to declare, when the Declare Innings button and menu item are enabled; a
+// declaration ends the innings.
+void DeclareInningsCommand();

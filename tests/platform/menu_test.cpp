@@ -1,6 +1,7 @@
 // The menu model: item states by id, and chosen items and keys reaching the main window.
 #include <gtest/gtest.h>
 
+#include "platform/dialogs.h"
 #include "platform/menu.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
@@ -53,6 +54,36 @@ TEST_F(Menu, ChosenItemsAndKeysArePostedAsCommandsUnlessGreyed) {
     platform::ChooseMenuCommand(1702);
     Headless().runUntilIdle();
     EXPECT_EQ(commands, (std::vector<int>{1201, 1702}));
+}
+
+// A key posts its command unless its item is greyed; while a dialog or a box is open every key
+// and item is dropped, not kept for later.
+TEST_F(Menu, KeysPostTheirCommandsOnlyWhileNoModalWindowIsOpen) {
+    Headless().dialogScripts.push_back({"AboutBox",
+                                        {platform::DialogAction::look([](platform::WindowId) {
+                                             platform::PressKey("Ctrl+N");
+                                             platform::ChooseMenuCommand(1201);
+                                         }),
+                                         platform::DialogAction::click(150)}});
+    platform::RunDialog("AboutBox", [](platform::WindowId box, const platform::Message& message) {
+        if (message.number == platform::kCommandMessage) {
+            platform::EndDialog(box, 1);
+        }
+    });
+    {
+        const platform::ModalHold messageBox;
+        platform::PressKey("F1");
+    }
+    Headless().runUntilIdle();
+    EXPECT_TRUE(commands.empty());
+    EXPECT_TRUE(Headless().scriptFaults.empty());
+
+    platform::PressKey("Ctrl+B");
+    platform::PressKey("Ctrl+Q");
+    platform::PressKey("F1");
+    platform::PressKey("Ctrl+N");
+    Headless().runUntilIdle();
+    EXPECT_EQ(commands, (std::vector<int>{1702, 1201}));
 }
 
 } // namespace

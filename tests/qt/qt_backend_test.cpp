@@ -202,6 +202,23 @@ TEST_F(QtPlatform, TheMenuBarMirrorsTheMenuModel) {
     EXPECT_EQ(commands, (std::vector<std::uint32_t>{1205, 1201}));
 }
 
+// A key pressed while a message box is open is dropped, not carried out after the box.
+TEST_F(QtPlatform, KeysAreDroppedWhileAModalWindowIsOpen) {
+    platform::SetMainMenu({}, {{"7", 2207}});
+    auto* frame = static_cast<QMainWindow*>(backend->widgetOf(main));
+    const QList<QShortcut*> keys = frame->findChildren<QShortcut*>();
+    ASSERT_EQ(keys.size(), 1);
+    WhenModal([&](QWidget* modal) {
+        emit keys.at(0)->activated();
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    platform::ShowMessageBox("Done", "Quillmont");
+    EXPECT_FALSE(ProcessEventsUntil([&] { return !commands.empty(); }));
+    emit keys.at(0)->activated();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !commands.empty(); }));
+    EXPECT_EQ(commands, (std::vector<std::uint32_t>{2207}));
+}
+
 TEST_F(QtPlatform, AMessageBoxAnswersWithTheButtonPressed) {
     QString text;
     WhenModal([&](QWidget* modal) {

@@ -1,9 +1,16 @@
 // The menu the program offers: the items of the menu resource whose commands it carries out.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "data/state.h"
+
 #include "platform/menu.h"
+#include "platform/windows.h"
 #include "resources/main_menu.h"
 #include "shell/menu_commands.h"
+#include "tests/engine/starter_series_fixture.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -29,14 +36,15 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     EXPECT_EQ(menus[0].children[0].text, "E&xit Zovurid...");
     EXPECT_EQ(menus[0].children[0].hint, "Alt+F4");
     EXPECT_EQ(menus[1].text, "&Test");
-    ASSERT_EQ(menus[1].children.size(), 1u);
-    EXPECT_EQ(menus[1].children[0].id, 1303);
+    std::vector<int> test;
+    CollectIds(menus[1].children, test);
+    EXPECT_EQ(test, (std::vector<int>{1303, 1305, 1306, 1307, 1308, 1309}));
     EXPECT_EQ(menus[1].children[0].hint, "3");
     EXPECT_EQ(platform::MenuItemStateOf(1303), MenuItemState::Greyed);
     EXPECT_EQ(menus[2].text, "&Series");
     std::vector<int> series;
     CollectIds(menus[2].children, series);
-    EXPECT_EQ(series, (std::vector<int>{1201, 1220, 1206, 1205}));
+    EXPECT_EQ(series, (std::vector<int>{1201, 1220, 1206, 1202, 1203, 1204, 1205}));
     EXPECT_EQ(platform::MenuItemStateOf(1201), MenuItemState::Enabled);
     EXPECT_EQ(platform::MenuItemStateOf(1206), MenuItemState::Greyed);
     EXPECT_EQ(platform::MenuItemStateOf(1205), MenuItemState::Greyed);
@@ -48,12 +56,14 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     EXPECT_EQ(menus[4].text, "&Help");
     ASSERT_EQ(menus[4].children.size(), 1u);
     EXPECT_EQ(menus[4].children[0].id, 1703);
-    EXPECT_EQ(platform::MenuItemStateOf(1202), MenuItemState::Missing);
+    EXPECT_EQ(platform::MenuItemStateOf(1202), MenuItemState::Greyed);
+    EXPECT_EQ(platform::MenuItemStateOf(1401), MenuItemState::Missing);
     std::vector<int> keys;
     for (const platform::Accelerator& key : platform::MainAccelerators()) {
         keys.push_back(key.command);
     }
-    EXPECT_EQ(keys, (std::vector<int>{1703, 1003, 1201, 1210, 2203}));
+    EXPECT_EQ(keys,
+              (std::vector<int>{1703, 1003, 1201, 1210, 2210, 2211, 2200, 2203, 2205, 2206, 2207}));
 }
 
 TEST(MenuCommands, TheResourceHoldsEachIdOnceWithItsStartState) {
@@ -75,6 +85,33 @@ TEST(MenuCommands, TheResourceHoldsEachIdOnceWithItsStartState) {
                    {1606, MenuItemState::Missing}, {1702, MenuItemState::Missing}};
     for (const auto& start : kStarts) {
         EXPECT_EQ(platform::MenuItemStateOf(start.id), start.state) << start.id;
+    }
+}
+
+class SeriesAveragesCommands : public StarterSeries {};
+
+// Each averages command shows its box for the home side, then for the away side.
+TEST_F(SeriesAveragesCommands, ShowTheHomeSideThenTheAwaySide) {
+    SetUpSeries(1, 4, 3, 5);
+    const std::string home(SquadTable[1].name);
+    const std::string away(SquadTable[4].name);
+    for (const auto& [command, box] : {std::pair{1202, "BattingAveragesBox"},
+                                       {1203, "BowlingAveragesBox"},
+                                       {1204, "RatingAveragesBox"}}) {
+        std::vector<std::string> captions;
+        for (int side = 0; side < 2; ++side) {
+            Headless().dialogScripts.push_back(
+                {box,
+                 {platform::DialogAction::look([&captions](platform::WindowId shown) {
+                      captions.push_back(platform::WindowText(shown));
+                  }),
+                  platform::DialogAction::click(150)}});
+        }
+        DispatchMenuCommand(command, 0);
+        ASSERT_EQ(captions.size(), 2u) << command;
+        EXPECT_NE(captions[0].find(home), std::string::npos) << captions[0];
+        EXPECT_NE(captions[1].find(away), std::string::npos) << captions[1];
+        EXPECT_TRUE(Headless().scriptFaults.empty()) << command;
     }
 }
 
