@@ -42,6 +42,7 @@ class Backend {
 
     virtual void setCursorShape(CursorShape shape) = 0;
     virtual bool openAddress(const std::string& address) = 0;
+    virtual void showHelpPage(std::string_view page) = 0;
     virtual FileDialogResult chooseFile(const FileDialogRequest& request) = 0;
     virtual Size screenSize() = 0;
 };

@@ -9,7 +9,9 @@
 #include "competition/rating_averages_box.h"
 #include "engine/match_flow.h"
 #include "engine/match_points_box.h"
+#include "platform/help.h"
 #include "platform/menu.h"
+#include "resources/help_pages.h"
 #include "resources/main_menu.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
@@ -37,6 +39,14 @@ void SeriesAveragesOfBothSides(std::int32_t) {
     Run(1, kSeries);
 }
 
+void ShowHelpOnHelp() {
+    platform::ShowHelpPage(resources::kHelpOnHelpPage);
+}
+
+void ShowHelpContents() {
+    platform::ShowHelpPage(resources::kHelpContentsPage);
+}
+
 // A key of the Test menu stands for its command, which it posts so that the command's checks
 // apply to the key as well.
 template <int Command> void PostCommand(std::int32_t) {
@@ -60,6 +70,8 @@ constexpr std::array kCommands = {
     MenuCommand{1307, WithoutArgument<RunTestRatingBox>},
     MenuCommand{1308, WithoutArgument<NextOverCommand>},
     MenuCommand{1309, WithoutArgument<CurrentConditionsCommand>},
+    MenuCommand{1701, WithoutArgument<ShowHelpOnHelp>},
+    MenuCommand{1702, WithoutArgument<ShowHelpContents>},
     MenuCommand{1703, WithoutArgument<RunAboutBox>},
     MenuCommand{2100, WithoutArgument<DisplayOptionsCommand>},
     MenuCommand{2101, WithoutArgument<AggressionOptionsCommand>},

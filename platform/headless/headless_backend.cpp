@@ -155,6 +155,10 @@ bool HeadlessBackend::openAddress(const std::string& address) {
     return openAddressSucceeds;
 }
 
+void HeadlessBackend::showHelpPage(std::string_view page) {
+    shownHelpPages.emplace_back(page);
+}
+
 Size HeadlessBackend::screenSize() {
     return screen;
 }

@@ -59,6 +59,7 @@ class HeadlessBackend : public Backend {
     void menuChanged() override;
     void setCursorShape(CursorShape shape) override;
     bool openAddress(const std::string& address) override;
+    void showHelpPage(std::string_view page) override;
     FileDialogResult chooseFile(const FileDialogRequest& request) override;
     Size screenSize() override;
 
@@ -84,6 +85,8 @@ class HeadlessBackend : public Backend {
     // Every drawing call, with the window it went to.
     std::vector<std::pair<WindowId, DrawCall>> drawCalls;
     std::vector<std::string> openedAddresses;
+    // The help page of every request, in order.
+    std::vector<std::string> shownHelpPages;
     std::vector<CursorShape> cursorShapes;
     bool openAddressSucceeds = true;
     // Every file dialog shown, and the answers for the coming ones; an unscripted one is

@@ -11,6 +11,7 @@
 
 #include "platform/message_queue.h"
 #include "platform/qt/control_widgets.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_painting.h"
@@ -44,6 +45,7 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
 QtBackend::QtBackend() = default;
 
 QtBackend::~QtBackend() {
+    delete help_.data();
     for (const auto& [id, frame] : frames_) {
         delete frame;
     }
@@ -73,6 +75,10 @@ QImage QtBackend::faceOf(WindowId window) const {
         return it->second->face.image;
     }
     return {};
+}
+
+QWidget* QtBackend::helpWindow() const {
+    return help_.data();
 }
 
 MessageResult QtBackend::showMessageBox(const MessageBoxRequest& request) {
@@ -261,6 +267,13 @@ void QtBackend::setCursorShape(CursorShape shape) {
 
 bool QtBackend::openAddress(const std::string& address) {
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+void QtBackend::showHelpPage(std::string_view page) {
+    if (help_.isNull()) {
+        help_ = new HelpWindow(mainWidget());
+    }
+    help_->showPage(page);
 }
 
 FileDialogResult QtBackend::chooseFile(const FileDialogRequest& request) {

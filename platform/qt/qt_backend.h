@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <map>
 
 #include "platform/backend.h"
@@ -13,6 +14,7 @@ namespace platform {
 
 class Canvas;
 class DialogWidget;
+class HelpWindow;
 class MainFrame;
 
 class QtBackend : public QObject, public Backend {
@@ -36,6 +38,7 @@ class QtBackend : public QObject, public Backend {
     void menuChanged() override;
     void setCursorShape(CursorShape shape) override;
     bool openAddress(const std::string& address) override;
+    void showHelpPage(std::string_view page) override;
     FileDialogResult chooseFile(const FileDialogRequest& request) override;
     Size screenSize() override;
 
@@ -43,6 +46,8 @@ class QtBackend : public QObject, public Backend {
     QWidget* widgetOf(WindowId window) const;
     // A window's or dialog's face as its painters left it.
     QImage faceOf(WindowId window) const;
+    // The help window; null until a page was asked for.
+    QWidget* helpWindow() const;
 
   protected:
     bool event(QEvent* event) override;
@@ -57,6 +62,7 @@ class QtBackend : public QObject, public Backend {
     std::map<WindowId, MainFrame*> frames_;
     std::map<WindowId, Canvas*> canvases_;
     std::map<WindowId, DialogWidget*> dialogs_;
+    QPointer<HelpWindow> help_;
     bool cursorOverridden_ = false;
 };
 

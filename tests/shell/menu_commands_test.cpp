@@ -54,16 +54,38 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     EXPECT_EQ(options, (std::vector<int>{2100, 2101, 2102, 2103, 2104}));
     EXPECT_EQ(platform::MenuItemStateOf(2103), MenuItemState::Enabled);
     EXPECT_EQ(menus[4].text, "&Help");
-    ASSERT_EQ(menus[4].children.size(), 1u);
-    EXPECT_EQ(menus[4].children[0].id, 1703);
+    std::vector<int> help;
+    CollectIds(menus[4].children, help);
+    EXPECT_EQ(help, (std::vector<int>{1701, 1703}));
+    EXPECT_TRUE(menus[4].children[1].separator);
     EXPECT_EQ(platform::MenuItemStateOf(1202), MenuItemState::Greyed);
     EXPECT_EQ(platform::MenuItemStateOf(1401), MenuItemState::Missing);
     std::vector<int> keys;
     for (const platform::Accelerator& key : platform::MainAccelerators()) {
         keys.push_back(key.command);
     }
-    EXPECT_EQ(keys,
-              (std::vector<int>{1703, 1003, 1201, 1210, 2210, 2211, 2200, 2203, 2205, 2206, 2207}));
+    EXPECT_EQ(keys, (std::vector<int>{1702, 1703, 1003, 1201, 1210, 2210, 2211, 2200, 2203, 2205,
+                                      2206, 2207}));
+}
+
+// F1 and the contents command open the list of pages, Help on Help the page on the help window.
+TEST(MenuCommands, TheHelpCommandsOpenTheirPages) {
+    platform::CreateMainWindow({"Quillmont",
+                                {0, 0, 640, 480},
+                                {},
+                                "",
+                                [](platform::WindowId, const platform::Message& message) {
+                                    if (message.number == platform::kCommandMessage) {
+                                        DispatchMenuCommand(int(message.wParam), message.lParam);
+                                    }
+                                }});
+    InstallMainMenu();
+    platform::PressKey("F1");
+    Headless().runUntilIdle();
+    DispatchMenuCommand(1701, 0);
+    DispatchMenuCommand(1702, 0);
+    EXPECT_EQ(Headless().shownHelpPages,
+              (std::vector<std::string>{"contents.html", "help_window.html", "contents.html"}));
 }
 
 TEST(MenuCommands, TheResourceHoldsEachIdOnceWithItsStartState) {

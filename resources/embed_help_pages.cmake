@@ -1,0 +1,17 @@
+# Writes the help pages as C++ arrays for help_pages.cpp: one {name, text} entry per page.
+# Called with -DOUTPUT=file -DPAGES=page1|page2|...
+string(REPLACE "|" ";" PAGES "${PAGES}")
+set(arrays "")
+set(entries "")
+set(index 0)
+foreach(page IN LISTS PAGES)
+    get_filename_component(name "${page}" NAME)
+    file(READ "${page}" bytes HEX)
+    string(LENGTH "${bytes}" digits)
+    math(EXPR length "${digits} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "char(0x\\1)," bytes "${bytes}")
+    string(APPEND arrays "constexpr char kPage${index}[] = {${bytes}};\n")
+    string(APPEND entries "    {\"${name}\", {kPage${index}, ${length}}},\n")
+    math(EXPR index "${index} + 1")
+endforeach()
+file(WRITE "${OUTPUT}" "${arrays}constexpr HelpPageEntry kHelpPages[] = {\n${entries}};\n")
