@@ -27,6 +27,7 @@ extern const platform::DialogTemplate kOptionsMatchBox;
 extern const platform::DialogTemplate kOptionsOutputBox;
 extern const platform::DialogTemplate kRatingAveragesBox;
 extern const platform::DialogTemplate kScoreboardBox;
+extern const platform::DialogTemplate kSelectTeamBox;
 extern const platform::DialogTemplate kSeriesSummaryBox;
 extern const platform::DialogTemplate kTeamFactorBox;
 extern const platform::DialogTemplate kTestRatingBox;

@@ -6,6 +6,7 @@
 #include "engine/match_screen.h"
 #include "shell/match_handlers.h"
 #include "shell/scoreboard_box.h"
+#include "shell/select_team_box.h"
 #include "shell/team_factor_box.h"
 
 void InstallMatchBoxes() {
@@ -14,6 +15,7 @@ void InstallMatchBoxes() {
     screen.runTestRatingBox = RunTestRatingBox;
     // The innings set-up asks for the box unforced: the option may keep it closed.
     screen.runTeamFactorBox = [] { RunTeamFactorBox(0); };
+    screen.runSelectTeamBox = RunSelectTeamBox;
     InstallMatchScreen(screen);
     MatchHandlers handlers = InstalledMatchHandlers();
     handlers.runScoreboardBox = RunScoreboardBox;

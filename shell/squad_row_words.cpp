@@ -1,0 +1,61 @@
+// The words the team choice boxes show in a player's row.
+#include "shell/squad_row_words.h"
+
+#include "engine/text_format.h"
+
+const char* SquadRowBattingClass(int battingClass) {
+    switch (battingClass & 0x1F) {
+    case 1:
+        return "Opener";
+    case 2:
+        return "Specialist";
+    case 4:
+        return "All Rounder";
+    case 8:
+        return "Late Order";
+    case 16:
+        return "Tail";
+    default:
+        return "Unknown";
+    }
+}
+
+const char* SquadRowBowlingType(int bowlingType) {
+    switch (bowlingType) {
+    case -1:
+        return "Wkt Keeper";
+    case 1:
+        return "Off Spin";
+    case 2:
+        return "Leg Spin";
+    case 4:
+        return "Slow";
+    case 8:
+        return "Medium";
+    case 16:
+        return "Medium Fast";
+    case 32:
+        return "Fast Medium";
+    case 64:
+        return "Fast";
+    default:
+        return "Unknown";
+    }
+}
+
+const char* SquadRowMorale(const PlayerStructure& player) {
+    static const char* const kWords[] = {"Rock Bottom", "Bad",  "Poor", "Okay",
+                                         "Fair",        "Good", "High", "Sky High"};
+    if (player.injuryTests != 0) {
+        return "Injured";
+    }
+    return player.morale >= 0 && player.morale <= 7 ? kWords[player.morale] : "Unknown";
+}
+
+std::string SquadRowStatus(const PlayerStructure& player, int pickNumber) {
+    if (player.injuryTests != 0) {
+        const int tests = player.injuryTests;
+        return Format("%d Test%s", tests, tests == 1 ? "" : "s");
+    }
+    return pickNumber > 0 ? Format("  Player No.%d  ", pickNumber) : std::string("Not Selected");
+}
