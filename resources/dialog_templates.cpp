@@ -8,7 +8,9 @@ namespace resources {
 namespace {
 const std::array kTemplates = {&kAboutBox,
                                &kBattingAveragesBox,
+                               &kBattingFactorBox,
                                &kBowlingAveragesBox,
+                               &kBowlingFactorBox,
                                &kChooseTossBox,
                                &kConditionsBox,
                                &kGetGroundBox,

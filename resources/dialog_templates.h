@@ -12,7 +12,9 @@ const platform::DialogTemplate* FindDialogTemplate(std::string_view name);
 
 extern const platform::DialogTemplate kAboutBox;
 extern const platform::DialogTemplate kBattingAveragesBox;
+extern const platform::DialogTemplate kBattingFactorBox;
 extern const platform::DialogTemplate kBowlingAveragesBox;
+extern const platform::DialogTemplate kBowlingFactorBox;
 extern const platform::DialogTemplate kChooseTossBox;
 extern const platform::DialogTemplate kConditionsBox;
 extern const platform::DialogTemplate kGetGroundBox;

@@ -5,6 +5,7 @@
 #include "engine/match_points_box.h"
 #include "engine/match_screen.h"
 #include "shell/match_handlers.h"
+#include "shell/pairing_aggression_boxes.h"
 #include "shell/scoreboard_box.h"
 #include "shell/select_team_box.h"
 #include "shell/team_factor_box.h"
@@ -15,6 +16,8 @@ void InstallMatchBoxes() {
     screen.runTestRatingBox = RunTestRatingBox;
     // The innings set-up asks for the box unforced: the option may keep it closed.
     screen.runTeamFactorBox = [] { RunTeamFactorBox(0); };
+    screen.runBattingFactorBox = [](bool force) { RunBattingFactorBox(force ? 1 : 0); };
+    screen.runBowlingFactorBox = [](bool force) { RunBowlingFactorBox(force ? 1 : 0); };
     screen.runSelectTeamBox = RunSelectTeamBox;
     InstallMatchScreen(screen);
     MatchHandlers handlers = InstalledMatchHandlers();

@@ -9,10 +9,13 @@
 #include "engine/state.h"
 #include "engine/test_commands.h"
 #include "platform/menu.h"
+#include "shell/pairing_aggression_boxes.h"
 #include "shell/team_factor_box.h"
 
 namespace {
 
+constexpr int kBattingAggressionItem = 1301;
+constexpr int kBowlingAggressionItem = 1302;
 constexpr int kTeamAggressionItem = 1303;
 constexpr int kDeclareInningsItem = 1305;
 constexpr int kWideLayout = 800;
@@ -29,6 +32,22 @@ void RedrawAggressionWindow() {
 bool IsCommandOpen(int button, int menuItem) {
     return ToolbarButtons.buttons[button].state != kButtonDisabled &&
            platform::MenuItemStateOf(menuItem) == platform::MenuItemState::Enabled;
+}
+
+void BattingAggressionCommand() {
+    if (!IsCommandOpen(kBattingButton, kBattingAggressionItem)) {
+        return;
+    }
+    RunBattingFactorBox(1);
+    RedrawAggressionWindow();
+}
+
+void BowlingAggressionCommand() {
+    if (!IsCommandOpen(kBowlingButton, kBowlingAggressionItem)) {
+        return;
+    }
+    RunBowlingFactorBox(1);
+    RedrawAggressionWindow();
 }
 
 void TeamAggressionCommand() {

@@ -5,6 +5,11 @@
 // enabled.
 bool IsCommandOpen(int button, int menuItem);
 
+// Open the batting and the bowling aggression box, when the button and menu item of their
+// command are enabled.
+void BattingAggressionCommand();
+void BowlingAggressionCommand();
+
 // Opens the team aggression box, when the Team Aggression button and menu item are enabled.
 void TeamAggressionCommand();
 

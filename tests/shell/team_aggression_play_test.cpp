@@ -42,6 +42,8 @@ class TeamAggressionInPlay : public StarterSeries {
     void BeginWithBatting(std::uint16_t control, std::vector<DialogAction> actions) {
         CurrentSeries.sideControl[Current.sideBattingFirst & 1] = control;
         if (!actions.empty()) {
+            // The batting aggression box opens first for a person's side.
+            Headless().dialogScripts.push_back({"BattingFactorBox", {DialogAction::click(150)}});
             Headless().dialogScripts.push_back({"TeamFactorBox", std::move(actions)});
         }
         BeginInnings(0);
@@ -64,7 +66,8 @@ TEST_F(TeamAggressionInPlay, WithComputersOnBothSidesNoBoxOpensAndTheCommandIsGr
 TEST_F(TeamAggressionInPlay, WhatTheBoxSetsIsWhatTheOverRecords) {
     BeginWithBatting(kHumanCaptain, {DialogAction::scroll(100, platform::kScrollThumbReleased, 9),
                                      DialogAction::click(150)});
-    EXPECT_EQ(Headless().shownDialogs, (std::vector<std::string>{"TeamFactorBox"}));
+    EXPECT_EQ(Headless().shownDialogs,
+              (std::vector<std::string>{"BattingFactorBox", "TeamFactorBox"}));
     EXPECT_EQ(platform::MenuItemStateOf(1303), MenuItemState::Enabled);
     const int batting = CurrentInnings->battingSide & 1;
     const int fielding = CurrentInnings->fieldingSide & 1;
