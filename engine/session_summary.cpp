@@ -33,13 +33,15 @@ void WriteSessionSummary(int kind) {
     } else {
         std::snprintf(ending, sizeof ending, "for %d", int(CurrentInnings->wickets));
     }
+    // The line fits the Session window of the layout the width is drawn at: that of the largest
+    // layout width not above it.
     char line[100];
-    if (LayoutWidth <= 1024) {
+    if (LayoutWidth < 1152) {
         std::snprintf(line, sizeof line, "%sDay %d: %s %d %s", word, day, squad.shortName, runs,
                       ending);
     } else {
         std::snprintf(line, sizeof line, "%sDay %d:  %s  %d %s", word, day,
-                      LayoutWidth == 1152 ? squad.shortName : squad.name, runs, ending);
+                      LayoutWidth < 1280 ? squad.shortName : squad.name, runs, ending);
     }
     const int index = 3 * day + kind - 3;
     if (index >= 0 && index < kSessionLines) {

@@ -7,6 +7,7 @@
 #include "platform/windows.h"
 #include "shell/in_match_controls.h"
 #include "shell/main_window_size.h"
+#include "shell/match_header_window.h"
 #include "shell/state.h"
 
 namespace {
@@ -131,4 +132,6 @@ void LayoutMatchWindows(bool showControls) {
         MatchWindows.eraseFlags[i] = 1;
         RepaintMatchWindow(MatchWindows.windows[i], true);
     }
+    // The header shows the Test from its start, before any innings has begun.
+    DrawMatchHeader();
 }

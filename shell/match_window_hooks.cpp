@@ -3,10 +3,12 @@
 #include "shell/match_window_hooks.h"
 
 #include "engine/match_screen.h"
+#include "shell/highlights_window.h"
 #include "shell/in_match_controls.h"
 #include "shell/match_layout.h"
 #include "shell/over_window.h"
 #include "shell/scoreboard_window.h"
+#include "shell/session_window.h"
 #include "shell/toolbar.h"
 
 void InstallMatchWindows() {
@@ -19,6 +21,8 @@ void InstallMatchWindows() {
     screen.drawScoreboard = DrawScoreboard;
     screen.drawOverWindow = DrawOverWindow;
     screen.drawBallIcon = DrawLatestBallIcon;
+    screen.drawHighlights = DrawHighlights;
+    screen.drawSessions = DrawSessions;
     screen.repaintScoreboardWindow = RepaintScoreboardWindow;
     screen.hideInningsButtons = HideInningsButtons;
     screen.restMatchWindows = RestMatchWindows;

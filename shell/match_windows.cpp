@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
+#include "shell/match_header_window.h"
 #include "shell/scoreboard_box.h"
 #include "shell/state.h"
 #include "shell/toolbar.h"
@@ -63,6 +64,9 @@ void DrawContent(MatchWindowIndex index) {
         break;
     case kSessionWindow:
         CallIfInstalled(screen.drawSessions);
+        break;
+    case kMatchHeaderWindow:
+        DrawMatchHeader();
         break;
     default:
         break;
