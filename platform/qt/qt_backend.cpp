@@ -87,6 +87,7 @@ MessageResult QtBackend::showMessageBox(const MessageBoxRequest& request) {
                     FromWindows1252(request.text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, mainWidget());
     const int answer = box.exec();
+    returnKeysToMainWindow();
     if (!yesNo) {
         return MessageResult::Ok;
     }
@@ -213,6 +214,16 @@ int QtBackend::measureText(const Font& font, std::string_view text) {
 
 void QtBackend::runModalDialog(WindowId dialog) {
     dialogs_.at(dialog)->exec();
+    returnKeysToMainWindow();
+}
+
+// The main window takes the keys again once the last modal window has closed, also where no
+// window manager hands them back.
+void QtBackend::returnKeysToMainWindow() const {
+    QWidget* main = mainWidget();
+    if (main != nullptr && main->isVisible() && QApplication::activeModalWidget() == nullptr) {
+        main->activateWindow();
+    }
 }
 
 void QtBackend::dialogEnded(WindowId dialog) {

@@ -54,6 +54,7 @@ class QtBackend : public QObject, public Backend {
 
   private:
     QWidget* mainWidget() const;
+    void returnKeysToMainWindow() const;
     // The widget a window's children are placed in: the main window's canvas, or the window.
     QWidget* containerOf(WindowId window) const;
     void applyGeometry(const WindowRecord& window, QWidget& widget);

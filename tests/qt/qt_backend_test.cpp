@@ -219,6 +219,21 @@ TEST_F(QtPlatform, KeysAreDroppedWhileAModalWindowIsOpen) {
     EXPECT_EQ(commands, (std::vector<std::uint32_t>{2207}));
 }
 
+// Once a box has closed the main window takes the keys again, even when another window was
+// active before it.
+TEST_F(QtPlatform, TheMainWindowTakesTheKeysAgainAfterABox) {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return QApplication::activeWindow() == &other; }));
+    WhenModal([](QWidget* modal) {
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    platform::ShowMessageBox("Done", "Quillmont");
+    EXPECT_TRUE(ProcessEventsUntil(
+        [&] { return QApplication::activeWindow() == backend->widgetOf(main); }));
+}
+
 TEST_F(QtPlatform, AMessageBoxAnswersWithTheButtonPressed) {
     QString text;
     WhenModal([&](QWidget* modal) {
