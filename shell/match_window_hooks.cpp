@@ -1,8 +1,10 @@
-// Installs the match windows' layout, repaint, controls, toolbar, scoreboard and Over window where
-// the Test calls them.
+// Installs the match windows' layout, repaint, controls, toolbar and painters where the Test calls
+// them.
 #include "shell/match_window_hooks.h"
 
 #include "engine/match_screen.h"
+#include "shell/aggression_window.h"
+#include "shell/bowlers_window.h"
 #include "shell/highlights_window.h"
 #include "shell/in_match_controls.h"
 #include "shell/match_layout.h"
@@ -20,6 +22,8 @@ void InstallMatchWindows() {
     screen.hideInMatchControls = HideInMatchControls;
     screen.drawScoreboard = DrawScoreboard;
     screen.drawOverWindow = DrawOverWindow;
+    screen.drawBowlers = DrawBowlers;
+    screen.drawAggressionWindow = DrawAggressionWindow;
     screen.drawBallIcon = DrawLatestBallIcon;
     screen.drawHighlights = DrawHighlights;
     screen.drawSessions = DrawSessions;

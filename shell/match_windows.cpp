@@ -1,14 +1,18 @@
 // The nine child windows that show a Test: their creation, their paint and the shared repaint.
 #include "shell/match_windows.h"
 
+#include "data/none.h"
 #include "data/state.h"
 #include "engine/match_screen.h"
 #include "engine/state.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
+#include "shell/aggression_window.h"
+#include "shell/bowlers_window.h"
 #include "shell/match_header_window.h"
 #include "shell/scoreboard_box.h"
+#include "shell/scorecard_window.h"
 #include "shell/state.h"
 #include "shell/toolbar.h"
 
@@ -53,6 +57,9 @@ void DrawContent(MatchWindowIndex index) {
     case kOverWindow:
         CallIfInstalled(screen.drawOverWindow, false);
         break;
+    case kScorecardWindow:
+        DrawScorecard();
+        break;
     case kBowlersWindow:
         CallIfInstalled(screen.drawBowlers);
         break;
@@ -94,6 +101,13 @@ void PaintMatchWindow(MatchWindowIndex index) {
 }
 
 void MatchWindowProc(MatchWindowIndex index, const platform::Message& message) {
+    if (index == kBowlersWindow && BowlersWindowProc(message)) {
+        return;
+    }
+    if (index == kAggressionWindow && message.number == platform::kHorizontalScrollMessage) {
+        ScrollAggression(message.wParam, message.lParam);
+        return;
+    }
     switch (message.number) {
     case platform::kPaintMessage:
         PaintMatchWindow(index);
@@ -230,4 +244,5 @@ void FillGreenRect(platform::DrawingContext& context, const platform::Rect& rect
 void ResetMatchWindows() {
     MatchWindows = MatchWindowSet{};
     ToolbarTracking = 0;
+    PressedBowlerRow = kNone16;
 }

@@ -55,6 +55,6 @@ void RepaintMatchWindow(platform::WindowId window, bool erase);
 // Fills the rectangle and one pixel more to the right and below with the Over window's green.
 void FillGreenRect(platform::DrawingContext& context, const platform::Rect& rect);
 
-// Every window and control forgotten, every erase flag 0 and the toolbar not tracking, as at
-// start-up.
+// Every window and control forgotten, every erase flag 0, the toolbar not tracking and no row
+// of the Bowlers window pressed, as at start-up.
 void ResetMatchWindows();

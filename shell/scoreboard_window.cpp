@@ -17,6 +17,7 @@
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "shell/match_windows.h"
+#include "shell/scorecard_window.h"
 
 namespace {
 
@@ -273,6 +274,9 @@ void DrawScoreboard() {
         DrawLastWicket(board);
         DrawEarlierInnings(board);
         DrawMatchState(board);
+    }
+    if (LayoutWidth >= 1024) {
+        DrawScorecard();
     }
     if (LayoutWidth >= 800) {
         CallIfInstalled(InstalledMatchScreen().drawBowlers);

@@ -324,7 +324,7 @@ TEST_F(MatchWindowRepaint, ClicksOnTheWindowsThatPassThemReachTheMainWindow) {
         bool passed;
     };
     const Case cases[] = {{kOverWindow, true},        {kScoreboardWindow, true},
-                          {kHighlightsWindow, true},  {kBowlersWindow, false},
+                          {kHighlightsWindow, true},  {kBowlersWindow, true},
                           {kAggressionWindow, false}, {kMenuWindow, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(kWindowNames[c.window]);
