@@ -251,7 +251,8 @@ TEST_F(BowlersWindow, TheNarrowLayoutsWindowShowsEightBowlers) {
     const int x0 = (638 % 79) / 2;
     for (int row = 0; row < 10; ++row) {
         SCOPED_TRACE(row);
-        EXPECT_EQ(TextAt(x0 + 2 * (638 / 79), row), row < 8 ? "S" + std::to_string(10 - row) : "");
+        EXPECT_EQ(TextAt(x0 + 2 * (638 / 79), row),
+                  row < 8 ? std::string("S").append(std::to_string(10 - row)) : "");
     }
 }
 

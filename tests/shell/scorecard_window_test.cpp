@@ -195,7 +195,7 @@ TEST_F(Scorecard, EveryWicketDownHasItsFallRow) {
     for (int wicket = 0; wicket < 10; ++wicket) {
         const int y = heading + 15 * (wicket + 1);
         EXPECT_EQ(TextAt(10 + 4 * 7, y), std::to_string(10 * wicket + 1));
-        EXPECT_EQ(TextAt(10 + 6 * 7, y), "N" + std::to_string(wicket));
+        EXPECT_EQ(TextAt(10 + 6 * 7, y), std::string("N").append(std::to_string(wicket)));
     }
     EXPECT_EQ(TextAt(10 + 4 * 7, heading + 15 * 11), "");
 }
