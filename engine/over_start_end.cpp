@@ -16,6 +16,7 @@
 #include "engine/match_logs.h"
 #include "engine/match_messages.h"
 #include "engine/match_screen.h"
+#include "engine/new_ball.h"
 #include "engine/pair_aggressions.h"
 #include "engine/per_over_rule.h"
 #include "engine/replay_log.h"
@@ -97,21 +98,6 @@ bool EndsInningsInReplay() {
     return true;
 }
 
-void TakeNewBall() {
-    Current.ballOvers = 0;
-    Current.ballWear = 0;
-    Current.bounce = std::uint16_t(std::max(0, Current.bounce - 30));
-}
-
-void AnnounceNewBall() {
-    EndBallByBallOverBlock();
-    const std::string text =
-        std::string(SideSquad(CurrentInnings->fieldingSide).name) + " have taken the new ball.\n";
-    WriteBallByBallText(text);
-    WriteTimedCommentary(text);
-    AddHighlight(text);
-}
-
 } // namespace
 
 void StartOver() {
@@ -143,6 +129,10 @@ void StartOver() {
     }
     Current.inningsOver = 0;
     PrepareStripRow();
+    // A new ball that a person took between overs.
+    if (TakeReplayedNewBall()) {
+        AnnounceNewBall();
+    }
     ChangeBowler();
     if (EndsInningsInReplay()) {
         return;
@@ -249,11 +239,7 @@ void EndOver(std::uint32_t overCount) {
             AppendReplayByte(log, kNewBallMarker);
         }
     } else {
-        std::uint8_t next = 0;
-        if (log.cursor < log.length && PeekReplayByte(log, next) && next == kNewBallMarker) {
-            ReadReplayByte(log, next);
-            TakeNewBall();
-        }
+        TakeReplayedNewBall();
     }
     if (Current.ballOvers == 0) {
         AnnounceNewBall();

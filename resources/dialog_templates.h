@@ -19,6 +19,8 @@ extern const platform::DialogTemplate kChooseTossBox;
 extern const platform::DialogTemplate kConditionsBox;
 extern const platform::DialogTemplate kGetGroundBox;
 extern const platform::DialogTemplate kGetSquadBox;
+extern const platform::DialogTemplate kNewBatsmanBox;
+extern const platform::DialogTemplate kNewBowlerBox;
 extern const platform::DialogTemplate kNewSeriesBox;
 extern const platform::DialogTemplate kNewTestBox;
 extern const platform::DialogTemplate kOneOffTestBox;

@@ -5,6 +5,8 @@
 #include "engine/match_points_box.h"
 #include "engine/match_screen.h"
 #include "shell/match_handlers.h"
+#include "shell/new_batsman_box.h"
+#include "shell/new_bowler_box.h"
 #include "shell/pairing_aggression_boxes.h"
 #include "shell/scoreboard_box.h"
 #include "shell/select_team_box.h"
@@ -16,6 +18,8 @@ void InstallMatchBoxes() {
     screen.runTestRatingBox = RunTestRatingBox;
     // The innings set-up asks for the box unforced: the option may keep it closed.
     screen.runTeamFactorBox = [] { RunTeamFactorBox(0); };
+    screen.runNewBatsmanBox = RunNewBatsmanBox;
+    screen.runNewBowlerBox = RunNewBowlerBox;
     screen.runBattingFactorBox = [](bool force) { RunBattingFactorBox(force ? 1 : 0); };
     screen.runBowlingFactorBox = [](bool force) { RunBowlingFactorBox(force ? 1 : 0); };
     screen.runSelectTeamBox = RunSelectTeamBox;

@@ -15,6 +15,7 @@
 #include "resources/main_menu.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
+#include "shell/new_bowler_command.h"
 #include "shell/options_commands.h"
 #include "shell/series_commands.h"
 #include "shell/test_menu_commands.h"
@@ -67,6 +68,7 @@ constexpr std::array kCommands = {
     MenuCommand{1301, WithoutArgument<BattingAggressionCommand>},
     MenuCommand{1302, WithoutArgument<BowlingAggressionCommand>},
     MenuCommand{1303, WithoutArgument<TeamAggressionCommand>},
+    MenuCommand{1304, WithoutArgument<NewBowlerCommand>},
     MenuCommand{1305, WithoutArgument<DeclareInningsCommand>},
     MenuCommand{1306, WithoutArgument<ScoreboardCommand>},
     MenuCommand{1307, WithoutArgument<RunTestRatingBox>},
@@ -84,6 +86,7 @@ constexpr std::array kCommands = {
     MenuCommand{2201, PostCommand<1301>},
     MenuCommand{2202, PostCommand<1302>},
     MenuCommand{2203, PostCommand<1303>},
+    MenuCommand{2204, PostCommand<1304>},
     MenuCommand{2205, PostCommand<1305>},
     MenuCommand{2206, PostCommand<1306>},
     MenuCommand{2207, PostCommand<1308>},

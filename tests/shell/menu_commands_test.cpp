@@ -38,7 +38,7 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     EXPECT_EQ(menus[1].text, "&Test");
     std::vector<int> test;
     CollectIds(menus[1].children, test);
-    EXPECT_EQ(test, (std::vector<int>{1301, 1302, 1303, 1305, 1306, 1307, 1308, 1309}));
+    EXPECT_EQ(test, (std::vector<int>{1301, 1302, 1303, 1304, 1305, 1306, 1307, 1308, 1309}));
     EXPECT_EQ(menus[1].children[0].hint, "1");
     EXPECT_EQ(platform::MenuItemStateOf(1303), MenuItemState::Greyed);
     EXPECT_EQ(menus[2].text, "&Series");
@@ -65,7 +65,7 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
         keys.push_back(key.command);
     }
     EXPECT_EQ(keys, (std::vector<int>{1702, 1703, 1003, 1201, 1210, 2210, 2211, 2200, 2201, 2202,
-                                      2203, 2205, 2206, 2207}));
+                                      2203, 2204, 2205, 2206, 2207}));
 }
 
 // F1 and the contents command open the list of pages, Help on Help the page on the help window.

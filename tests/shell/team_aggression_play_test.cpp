@@ -42,6 +42,10 @@ class TeamAggressionInPlay : public StarterSeries {
     void BeginWithBatting(std::uint16_t control, std::vector<DialogAction> actions) {
         CurrentSeries.sideControl[Current.sideBattingFirst & 1] = control;
         if (!actions.empty()) {
+            // A person's side picks its openers before any aggression box opens.
+            for (int opener = 0; opener < 2; ++opener) {
+                Headless().dialogScripts.push_back({"NewBatsmanBox", {DialogAction::click(150)}});
+            }
             // The batting aggression box opens first for a person's side.
             Headless().dialogScripts.push_back({"BattingFactorBox", {DialogAction::click(150)}});
             Headless().dialogScripts.push_back({"TeamFactorBox", std::move(actions)});
@@ -67,7 +71,8 @@ TEST_F(TeamAggressionInPlay, WhatTheBoxSetsIsWhatTheOverRecords) {
     BeginWithBatting(kHumanCaptain, {DialogAction::scroll(100, platform::kScrollThumbReleased, 9),
                                      DialogAction::click(150)});
     EXPECT_EQ(Headless().shownDialogs,
-              (std::vector<std::string>{"BattingFactorBox", "TeamFactorBox"}));
+              (std::vector<std::string>{"NewBatsmanBox", "NewBatsmanBox", "BattingFactorBox",
+                                        "TeamFactorBox"}));
     EXPECT_EQ(platform::MenuItemStateOf(1303), MenuItemState::Enabled);
     const int batting = CurrentInnings->battingSide & 1;
     const int fielding = CurrentInnings->fieldingSide & 1;

@@ -1,0 +1,29 @@
+// The New Bowler command: a person's fielding side changes the bowler of the over.
+#include "shell/new_bowler_command.h"
+
+#include "data/state.h"
+#include "engine/match_screen.h"
+#include "engine/state.h"
+#include "engine/test_commands.h"
+#include "shell/new_bowler_box.h"
+#include "shell/test_menu_commands.h"
+
+namespace {
+
+constexpr int kNewBowlerItem = 1304;
+constexpr int kWideLayout = 800;
+
+} // namespace
+
+void NewBowlerCommand() {
+    if (!IsCommandOpen(kNewBowlerButton, kNewBowlerItem)) {
+        return;
+    }
+    const int chosen = RunNewBowlerBox();
+    if (chosen >= 0) {
+        Current.bowler = std::uint16_t(chosen);
+    }
+    if (LayoutWidth >= kWideLayout) {
+        ShowWhileWatched(InstalledMatchScreen().drawBowlers);
+    }
+}
