@@ -44,32 +44,6 @@ class QtPairingAggressionBoxes : public QtBackendTest {
     }
 };
 
-WindowId OpenBox(const char* templateName) {
-    for (const WindowId window : platform::ChildWindows(platform::MainWindow())) {
-        const platform::WindowRecord* record = platform::FindWindow(window);
-        if (record->kind == platform::WindowKind::Dialog && record->templateName == templateName) {
-            return window;
-        }
-    }
-    return platform::kNoWindow;
-}
-
-// The smallest rectangle that holds every pixel painted in the part of the face.
-QRect PaintedArea(const QImage& face, const QRect& part) {
-    const QRgb background = qRgb(platform::kButtonFaceColour.red, platform::kButtonFaceColour.green,
-                                 platform::kButtonFaceColour.blue);
-    QRect area;
-    const QRect within = part.intersected(face.rect());
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if (face.pixel(x, y) != background) {
-                area |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return area;
-}
-
 struct SeenBox {
     QString caption;
     QStringList labels;

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "platform/drawing.h"
+#include "platform/windows.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -95,4 +97,29 @@ void ExpectNothingCut(QWidget* dialog, int buttonPadding) {
                 << group->title().toStdString();
         }
     }
+}
+
+platform::WindowId OpenBox(const char* templateName) {
+    for (const platform::WindowId window : platform::ChildWindows(platform::MainWindow())) {
+        const platform::WindowRecord* record = platform::FindWindow(window);
+        if (record->kind == platform::WindowKind::Dialog && record->templateName == templateName) {
+            return window;
+        }
+    }
+    return platform::kNoWindow;
+}
+
+QRect PaintedArea(const QImage& face, const QRect& part) {
+    const QRgb background = qRgb(platform::kButtonFaceColour.red, platform::kButtonFaceColour.green,
+                                 platform::kButtonFaceColour.blue);
+    QRect area;
+    const QRect within = part.intersected(face.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (face.pixel(x, y) != background) {
+                area |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return area;
 }

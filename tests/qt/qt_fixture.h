@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "platform/qt/qt_backend.h"
+#include "platform/types.h"
 
 class QtBackendTest : public ::testing::Test {
   protected:
@@ -32,3 +35,7 @@ void ExpectNothingCut(QWidget* dialog, int buttonPadding = 8);
 template <typename Widget> Widget* ControlOf(QWidget* dialog, int id) {
     return dialog->findChild<Widget*>(QStringLiteral("control-%1").arg(id));
 }
+// The open dialog made from the template, or kNoWindow.
+platform::WindowId OpenBox(const char* templateName);
+// The smallest rectangle that holds every pixel painted in the part of a dialog's face.
+QRect PaintedArea(const QImage& face, const QRect& part);

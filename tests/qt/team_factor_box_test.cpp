@@ -49,37 +49,10 @@ struct SeenBox {
     int movedTo[2] = {};
 };
 
-WindowId OpenBox() {
-    for (const WindowId window : platform::ChildWindows(platform::MainWindow())) {
-        const platform::WindowRecord* record = platform::FindWindow(window);
-        if (record->kind == platform::WindowKind::Dialog &&
-            record->templateName == "TeamFactorBox") {
-            return window;
-        }
-    }
-    return platform::kNoWindow;
-}
-
-// The smallest rectangle that holds every pixel painted in the part of the face.
-QRect PaintedArea(const QImage& face, const QRect& part) {
-    const QRgb background = qRgb(platform::kButtonFaceColour.red, platform::kButtonFaceColour.green,
-                                 platform::kButtonFaceColour.blue);
-    QRect area;
-    const QRect within = part.intersected(face.rect());
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if (face.pixel(x, y) != background) {
-                area |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return area;
-}
-
 TEST_F(QtTeamFactorBox, EachSideIsNamedAboveItsBarAndOnlyThePersonsBarMoves) {
     SeenBox seen;
     WhenModal([this, &seen](QWidget* dialog) {
-        const WindowId box = OpenBox();
+        const WindowId box = OpenBox("TeamFactorBox");
         seen.caption = dialog->windowTitle();
         for (const QLabel* label : dialog->findChildren<QLabel*>()) {
             seen.labels << label->text();
