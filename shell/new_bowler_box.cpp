@@ -107,10 +107,6 @@ int ProposedBowler() {
 }
 
 // The new ball can be taken only between overs: the log then has a place to keep it.
-bool IsBetweenOvers() {
-    return WaitingForClick == 1 && Current.legalBalls == 0 && DeliveryStepCount == 0;
-}
-
 bool NewBallOffered() {
     return Current.ballOvers >= kNewBallOvers && IsBetweenOvers();
 }
@@ -204,4 +200,8 @@ int RunNewBowlerBox() {
     const int chosen = platform::RunDialog("NewBowlerBox", NewBowlerBoxProc);
     ChosenBowler = kNone16;
     return chosen;
+}
+
+bool IsBetweenOvers() {
+    return WaitingForClick == 1 && Current.legalBalls == 0 && DeliveryStepCount == 0;
 }

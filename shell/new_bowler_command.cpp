@@ -16,7 +16,8 @@ constexpr int kWideLayout = 800;
 } // namespace
 
 void NewBowlerCommand() {
-    if (!IsCommandOpen(kNewBowlerButton, kNewBowlerItem)) {
+    // Within an over the bowler stays: the log holds the bowler of each over from its start.
+    if (!IsCommandOpen(kNewBowlerButton, kNewBowlerItem) || !IsBetweenOvers()) {
         return;
     }
     const int chosen = RunNewBowlerBox();

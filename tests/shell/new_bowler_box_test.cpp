@@ -338,6 +338,24 @@ TEST_F(NewBowlerCommand, OpensTheBoxOnlyWhileItsButtonAndItemAreEnabled) {
     EXPECT_EQ(bowler, 7);
 }
 
+TEST_F(NewBowlerCommand, WithinAnOverItChangesNoBowler) {
+    Open(true, true);
+    const struct {
+        int legalBalls;
+        int deliveries;
+        std::uint16_t waiting;
+    } overs[] = {{3, 4, 0}, {0, 1, 0}, {2, 2, 1}, {0, 0, 0}};
+    for (const auto& c : overs) {
+        Current.legalBalls = std::uint16_t(c.legalBalls);
+        DeliveryStepCount = std::uint16_t(c.deliveries);
+        WaitingForClick = c.waiting;
+        DispatchMenuCommand(1304, 0);
+    }
+    EXPECT_TRUE(Headless().shownDialogs.empty());
+    const int bowler = Current.bowler;
+    EXPECT_EQ(bowler, 2);
+}
+
 TEST_F(NewBowlerCommand, AClosedBoxKeepsTheBowlerAndTheBowlersWindowIsRedrawnWhereItIsShown) {
     Open(true, true);
     const struct {
