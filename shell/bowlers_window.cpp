@@ -18,6 +18,7 @@
 #include "platform/message_queue.h"
 #include "platform/windows.h"
 #include "shell/match_windows.h"
+#include "shell/player_words.h"
 
 std::uint16_t PressedBowlerRow = kNone16;
 
@@ -157,48 +158,6 @@ void ReleaseOnRow(const platform::Message& message) {
 }
 
 } // namespace
-
-const char* FitnessWord(int fatigue) {
-    if (fatigue < 8) {
-        return "Supreme";
-    }
-    if (fatigue < 16) {
-        return "Very Fit";
-    }
-    if (fatigue < 24) {
-        return "Fit";
-    }
-    if (fatigue < 32) {
-        return "Okay";
-    }
-    if (fatigue < 40) {
-        return "Tiring";
-    }
-    return fatigue < 56 ? "Tired" : "Exhausted";
-}
-
-const char* BowlingTypeWord(int bowlingType) {
-    switch (bowlingType) {
-    case -1:
-        return "Wkt Keeper";
-    case 1:
-        return "Off Spin";
-    case 2:
-        return "Leg Spin";
-    case 4:
-        return "Slow";
-    case 8:
-        return "Medium";
-    case 16:
-        return "Medium Fast";
-    case 32:
-        return "Fast Medium";
-    case 64:
-        return "Fast";
-    default:
-        return "";
-    }
-}
 
 void DrawBowlers() {
     const platform::WindowId window = MatchWindow(kBowlersWindow);

@@ -9,12 +9,6 @@
 // The row where the left button went down on the window, 65535 none.
 extern std::uint16_t PressedBowlerRow;
 
-// The fitness word of a fatigue value, "Supreme" to "Exhausted".
-const char* FitnessWord(int fatigue);
-
-// The word of a bowling type, "" for none or a type without one.
-const char* BowlingTypeWord(int bowlingType);
-
 // Redraws the list and sets which bowler buttons can be chosen; nothing unless play is watched
 // at a layout width of 800 or more with the window enabled and both bowlers of the over known.
 void DrawBowlers();

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/windows.h"
+#include "shell/player_words.h"
 
 namespace {
 
@@ -20,24 +21,6 @@ constexpr int kFirstWord = 200;
 constexpr int kDeclareBox = 140;
 constexpr int kOkButton = 150;
 constexpr int kPositions = 11;
-
-// The batting class by its low five bits.
-const char* BattingClassWord(int battingClass) {
-    switch (battingClass & 31) {
-    case 1:
-        return "Opener";
-    case 2:
-        return "Specialist";
-    case 4:
-        return "All Rounder";
-    case 8:
-        return "Late Order";
-    case 16:
-        return "Tail";
-    default:
-        return "Unknown";
-    }
-}
 
 // The position chosen while the box is open, 65535 for none.
 std::uint16_t ChosenBatsman = kNone16;

@@ -12,6 +12,7 @@
 #include "platform/dialog_placement.h"
 #include "platform/dialogs.h"
 #include "platform/windows.h"
+#include "shell/player_words.h"
 #include "shell/state.h"
 
 namespace {
@@ -29,45 +30,6 @@ constexpr int kPositions = 11;
 constexpr int kKeeperType = -1;
 // The age at which this box offers the new ball, whatever the match option says.
 constexpr int kNewBallOvers = 80;
-
-// How fresh a fielder is by his fatigue.
-const char* FatigueWord(int fatigue) {
-    constexpr struct {
-        int below;
-        const char* word;
-    } kWords[] = {{8, "Supreme"}, {16, "Very Fit"}, {24, "Fit"},
-                  {32, "Okay"},   {40, "Tiring"},   {56, "Tired"}};
-    for (const auto& entry : kWords) {
-        if (fatigue < entry.below) {
-            return entry.word;
-        }
-    }
-    return "Exhausted";
-}
-
-// The bowling type; empty for a player who does not bowl.
-const char* BowlingTypeWord(int bowlingType) {
-    switch (bowlingType) {
-    case 64:
-        return "Fast";
-    case 32:
-        return "Fast Medium";
-    case 16:
-        return "Medium Fast";
-    case 8:
-        return "Medium";
-    case 4:
-        return "Slow";
-    case 2:
-        return "Leg Spin";
-    case 1:
-        return "Off Spin";
-    case kKeeperType:
-        return "Wkt Keeper";
-    default:
-        return "";
-    }
-}
 
 // The position chosen while the box is open, 65535 for none.
 std::uint16_t ChosenBowler = kNone16;
@@ -120,7 +82,7 @@ void ShowFielder(platform::WindowId box, int position) {
     const PlayerStructure& player = XIPlayer(side, position);
     platform::SetControlText(box, kFirstRadio + position, XIDisplayName(side, position));
     platform::SetControlText(box, kFatigueColumn + position,
-                             FatigueWord(Current.fielders[position].fatigue));
+                             FitnessWord(Current.fielders[position].fatigue));
     platform::SetControlText(
         box, kTypeColumn + position,
         BowlingTypeWord(IsKeeper(position) ? kKeeperType : player.bowlingType));

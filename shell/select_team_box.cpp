@@ -20,7 +20,7 @@
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "shell/last_test_side.h"
-#include "shell/squad_row_words.h"
+#include "shell/player_words.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void PaintSlotRow(RowPainter& painter, int slot) {
     painter.clear(row);
     painter.text(TextAlignment::Left, 5, row,
                  std::string(TextOfField(SideSquad(Choice.side).displayNames[slot])));
-    painter.text(TextAlignment::Centre, 30, row, SquadRowBattingClass(player.battingClass));
+    painter.text(TextAlignment::Centre, 30, row, BattingClassWord(player.battingClass));
     painter.text(TextAlignment::Right, 40, row, Format("%d", int(player.battingSkill)));
     painter.text(TextAlignment::Centre, 49, row, SquadRowBowlingType(player.bowlingType));
     painter.text(TextAlignment::Right, 59, row, Format("%d", int(player.bowlingSkill)));

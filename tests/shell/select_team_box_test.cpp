@@ -18,8 +18,8 @@
 #include "platform/controls.h"
 #include "platform/windows.h"
 #include "shell/match_boxes.h"
+#include "shell/player_words.h"
 #include "shell/select_team_box.h"
-#include "shell/squad_row_words.h"
 #include "tests/engine/match_fixture.h"
 #include "tests/engine/painted_texts.h"
 #include "tests/engine/starter_series_fixture.h"
@@ -178,7 +178,7 @@ TEST(SquadRowWords, EachValueHasItsWord) {
                    {4, "Fair"},        {5, "Good"},   {6, "High"}, {7, "Sky High"},
                    {-1, "Unknown"},    {8, "Unknown"}};
     for (const auto& c : classes) {
-        EXPECT_STREQ(SquadRowBattingClass(c.value), c.word) << c.value;
+        EXPECT_STREQ(BattingClassWord(c.value), c.word) << c.value;
     }
     for (const auto& c : types) {
         EXPECT_STREQ(SquadRowBowlingType(c.value), c.word) << c.value;

@@ -1,9 +1,9 @@
-// The words the team choice boxes show in a player's row.
-#include "shell/squad_row_words.h"
+// The words the match windows and the team and bowler boxes show of a player.
+#include "shell/player_words.h"
 
 #include "engine/text_format.h"
 
-const char* SquadRowBattingClass(int battingClass) {
+const char* BattingClassWord(int battingClass) {
     switch (battingClass & 0x1F) {
     case 1:
         return "Opener";
@@ -20,7 +20,7 @@ const char* SquadRowBattingClass(int battingClass) {
     }
 }
 
-const char* SquadRowBowlingType(int bowlingType) {
+const char* BowlingTypeWord(int bowlingType) {
     switch (bowlingType) {
     case -1:
         return "Wkt Keeper";
@@ -39,8 +39,27 @@ const char* SquadRowBowlingType(int bowlingType) {
     case 64:
         return "Fast";
     default:
-        return "Unknown";
+        return "";
     }
+}
+
+const char* SquadRowBowlingType(int bowlingType) {
+    const char* word = BowlingTypeWord(bowlingType);
+    return *word != '\0' ? word : "Unknown";
+}
+
+const char* FitnessWord(int fatigue) {
+    constexpr struct {
+        int below;
+        const char* word;
+    } kWords[] = {{8, "Supreme"}, {16, "Very Fit"}, {24, "Fit"},
+                  {32, "Okay"},   {40, "Tiring"},   {56, "Tired"}};
+    for (const auto& entry : kWords) {
+        if (fatigue < entry.below) {
+            return entry.word;
+        }
+    }
+    return "Exhausted";
 }
 
 const char* SquadRowMorale(const PlayerStructure& player) {
