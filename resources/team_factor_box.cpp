@@ -13,10 +13,10 @@ const platform::ControlTemplate kControls[] = {
     {ControlKind::HorizontalScrollBar, 100, "", 50, 24, 100, 8},
     {ControlKind::HorizontalScrollBar, 101, "", 50, 56, 100, 8},
     {ControlKind::PushButton, 150, "OK", 84, 72, 32, 16, TextAlignment::Centre, true},
-    {ControlKind::StaticText, -1, "Defensive", 8, 24, 40, 8},
-    {ControlKind::StaticText, -1, "Attacking", 152, 24, 40, 8, TextAlignment::Right},
-    {ControlKind::StaticText, -1, "Defensive", 8, 56, 40, 8},
-    {ControlKind::StaticText, -1, "Attacking", 152, 56, 40, 8, TextAlignment::Right},
+    {ControlKind::StaticText, -1, "Defensive", 8, 23, 40, 10},
+    {ControlKind::StaticText, -1, "Attacking", 152, 23, 40, 10, TextAlignment::Right},
+    {ControlKind::StaticText, -1, "Defensive", 8, 55, 40, 10},
+    {ControlKind::StaticText, -1, "Attacking", 152, 55, 40, 10, TextAlignment::Right},
 };
 
 } // namespace

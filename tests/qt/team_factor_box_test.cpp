@@ -1,7 +1,6 @@
 // The team aggression box as Qt shows it: its caption, its two bars with their labels, each
 // side's caption on the face in the room above its bar, and a computer side's bar held still.
 // With ZOVURID_DIALOG_IMAGES set to a folder, the box's picture is saved there.
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -72,9 +71,8 @@ TEST_F(QtTeamFactorBox, EachSideIsNamedAboveItsBarAndOnlyThePersonsBarMoves) {
         }
         seen.paintedOnBars = !PaintedArea(face, seen.bars[0]).isEmpty() ||
                              !PaintedArea(face, seen.bars[1]).isEmpty();
-        if (const char* folder = std::getenv("ZOVURID_DIALOG_IMAGES")) {
-            dialog->grab().save(QDir(QString::fromUtf8(folder)).filePath("TeamFactorBox.png"));
-        }
+        SaveImage(dialog, "TeamFactorBox.png");
+        ExpectNothingCut(dialog);
         for (QScrollBar* bar : bars) {
             bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         }
