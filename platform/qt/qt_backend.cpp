@@ -101,6 +101,8 @@ void QtBackend::applyGeometry(const WindowRecord& window, QWidget& widget) {
         MainFrame& frame = *frames_.at(window.id);
         frame.canvas->setFixedSize(rect.size());
         frame.canvas->face.resize(rect.size(), window.background);
+        // The frame keeps its old size unless told to fit the canvas again.
+        frame.adjustSize();
         frame.move(rect.topLeft());
         frame.setWindowTitle(FromWindows1252(window.text));
         if (window.visible && !frame.isVisible()) {

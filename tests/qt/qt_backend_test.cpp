@@ -175,6 +175,20 @@ TEST_F(QtPlatform, APainterDrawingOutsideAPaintEventShowsInTheWindow) {
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 0));
 }
 
+// A smaller screen size makes the whole main window smaller, not only its face.
+TEST_F(QtPlatform, TheMainWindowShrinksAndGrowsWithItsRectangle) {
+    QWidget* frame = backend->widgetOf(main);
+    for (const platform::Rect rect :
+         {platform::Rect{0, 0, 1024, 768}, platform::Rect{0, 0, 640, 480},
+          platform::Rect{0, 0, 800, 600}}) {
+        platform::MoveWindow(main, rect);
+        ProcessEventsUntil([&] { return frame->width() == rect.width(); });
+        EXPECT_EQ(frame->width(), rect.width());
+        EXPECT_EQ(backend->faceOf(main).size(), QSize(rect.width(), rect.height()));
+        EXPECT_LE(frame->height(), rect.height() + 40) << rect.height();
+    }
+}
+
 // The menu bar mirrors the model's items and states; items and keys post their commands.
 TEST_F(QtPlatform, TheMenuBarMirrorsTheMenuModel) {
     std::vector<platform::MenuNode> menus(1);
