@@ -84,3 +84,12 @@ void InitSeriesStructure(SeriesStructure& series) {
         InitSeriesGroundCopy(series.groundCopy[test], test);
     }
 }
+
+bool IsOneOffTest(const SeriesStructure& series) {
+    return series.testCount == 1 && series.oneOffTestNumber > 0 &&
+           series.oneOffTestNumber < kMaxSeriesTests;
+}
+
+int ShownTestIndex(const SeriesStructure& series, int record) {
+    return IsOneOffTest(series) ? series.oneOffTestNumber : record;
+}

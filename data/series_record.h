@@ -122,3 +122,11 @@ void InitSeriesSquadCopy(SeriesSquadCopy& copy, std::int32_t number);
 void InitSeriesPlayerCopy(SeriesPlayerCopy& copy, std::int32_t number);
 void InitSeriesGroundCopy(SeriesGroundCopy& copy, std::int32_t number);
 void InitSeriesStructure(SeriesStructure& series);
+
+// A one-off Test: a series of one Test that carries a number of its own ("2nd" to "6th") in an
+// imagined series; its Test record is always the first.
+bool IsOneOffTest(const SeriesStructure& series);
+
+// The Test index a Test record is shown under while it is played or replayed: a one-off Test's
+// own number, else the record's index.
+int ShownTestIndex(const SeriesStructure& series, int record);

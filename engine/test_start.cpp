@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/none.h"
+#include "data/series_record.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "data/text_field.h"
@@ -202,7 +203,7 @@ void StartTest(int testIndex) {
         return;
     }
     SetUpTestRecords(testIndex, InitTestStructure);
-    Current.testIndex = std::uint16_t(testIndex);
+    Current.testIndex = std::uint16_t(ShownTestIndex(CurrentSeries, testIndex));
     RestoreMatchOptionsAfterReplay();
     CurrentTest->matchOptions = MatchOptionsInUse();
     DrawDailyWeather();
@@ -241,9 +242,7 @@ void StartTestReplay(int testIndex) {
     ReplayFault = false;
     ReplayStopped = false;
     SetReplayMenus();
-    if (CurrentSeries.testCount == 1 && CurrentSeries.oneOffTestNumber <= 5) {
-        Current.testIndex = CurrentSeries.oneOffTestNumber;
-    }
+    Current.testIndex = std::uint16_t(ShownTestIndex(CurrentSeries, testIndex));
     CurrentSeries.sideControl[0] = kReplayedSide;
     CurrentSeries.sideControl[1] = kReplayedSide;
     UseMatchOptionsOfTest(CurrentSeries.tests[testIndex]);

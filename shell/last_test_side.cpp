@@ -1,6 +1,7 @@
 // The XI a side played with last, and where a league of series keeps it.
 #include "shell/last_test_side.h"
 
+#include "data/series_record.h"
 #include "data/state.h"
 #include "engine/test_access.h"
 
@@ -15,10 +16,6 @@ TestStructure* LastLeagueTest(int side) {
         return nullptr;
     }
     return &LeagueSeriesGrid[slot * (kMaxLeagueSquads + 1)].tests[0];
-}
-
-bool IsOneOffTest() {
-    return CurrentSeries.testCount == 1 && CurrentSeries.oneOffTestNumber > 0;
 }
 
 std::array<int, kXIPlaces> XIOf(const TestStructure& test, int side) {
@@ -44,7 +41,7 @@ std::optional<std::array<int, 11>> LastTestSide(int side) {
         return XIOf(*last, 0);
     }
     const int index = Current.testIndex;
-    if (index <= 0 || index >= kMaxSeriesTests || IsOneOffTest()) {
+    if (index <= 0 || index >= kMaxSeriesTests || IsOneOffTest(CurrentSeries)) {
         return std::nullopt;
     }
     return XIOf(CurrentSeries.tests[index - 1], side);

@@ -8,6 +8,7 @@
 #include "competition/batting_averages_box.h"
 #include "competition/bowling_averages_box.h"
 #include "data/options_record.h"
+#include "data/series_record.h"
 #include "data/state.h"
 #include "data/text_field.h"
 #include "engine/team_choice.h"
@@ -156,7 +157,7 @@ void EnableButtons(platform::WindowId box) {
         platform::SetControlText(box, kSquadBattingButton, "League Batting Averages");
         platform::SetControlText(box, kSquadBowlingButton, "League Bowling Averages");
     }
-    const bool laterTest = Current.testIndex != 0;
+    const bool laterTest = Current.testIndex != 0 && !IsOneOffTest(CurrentSeries);
     platform::EnableControl(box, kSeriesBattingButton, laterTest);
     platform::EnableControl(box, kSeriesBowlingButton, laterTest);
     const bool squadPlayed =

@@ -7,6 +7,7 @@
 
 #include "competition/state.h"
 #include "data/none.h"
+#include "data/series_record.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "engine/match_flow.h"
@@ -68,7 +69,7 @@ void PlayNextSeriesTestCommand() {
     if (IsNone16(Current.testIndex)) {
         return;
     }
-    if (tests == 1 && CurrentSeries.oneOffTestNumber > 0) {
+    if (IsOneOffTest(CurrentSeries)) {
         PostMainWindowMessage(WM_STARTTEST, 0);
     } else if (Current.testIndex < tests) {
         PostMainWindowMessage(WM_STARTTEST, Current.testIndex);

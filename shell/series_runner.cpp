@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "data/none.h"
+#include "data/series_record.h"
 #include "data/state.h"
 #include "engine/match_flow.h"
 #include "engine/match_messages.h"
@@ -31,6 +33,15 @@ std::int64_t RunChainToRest() {
     }
 }
 
+// The Test record the series plays next, as the command to play the next Test finds it: a
+// one-off Test's until it has a result, else the one at the Test index; -1 when none is left.
+int NextTestRecord() {
+    if (IsOneOffTest(CurrentSeries)) {
+        return IsNone16(CurrentSeries.tests[0].winner) ? 0 : -1;
+    }
+    return Current.testIndex < CurrentSeries.testCount ? Current.testIndex : -1;
+}
+
 } // namespace
 
 void OpenUnattendedMainWindow() {
@@ -40,11 +51,11 @@ void OpenUnattendedMainWindow() {
 
 std::int64_t PlaySeriesUnattended() {
     std::int64_t handled = 0;
-    while (Current.testIndex < CurrentSeries.testCount) {
-        const std::uint16_t test = Current.testIndex;
-        PostMainWindowMessage(WM_STARTTEST, test);
+    for (int record = NextTestRecord(); record >= 0; record = NextTestRecord()) {
+        const std::uint16_t shown = Current.testIndex;
+        PostMainWindowMessage(WM_STARTTEST, std::uint32_t(record));
         handled += RunChainToRest();
-        if (Current.testIndex == test) {
+        if (Current.testIndex == shown) {
             break;
         }
     }

@@ -11,6 +11,7 @@
 #include "competition/rating_averages_box.h"
 #include "competition/state.h"
 #include "data/series_copies.h"
+#include "data/series_record.h"
 #include "data/state.h"
 #include "data/test_ordinal.h"
 #include "data/text_field.h"
@@ -87,12 +88,6 @@ void HideTestButtons(platform::WindowId box, int n, int kept) {
     }
 }
 
-// A one-off Test is named by the number it carries, not by its place in the series.
-int ShownTestNumber(int n) {
-    const std::uint16_t oneOff = CurrentSeries.oneOffTestNumber;
-    return CurrentSeries.testCount == 1 && oneOff > 0 ? oneOff : n;
-}
-
 std::string SideName(int side) {
     return std::string(TextOfField(CurrentSeries.squadCopy[side].name));
 }
@@ -123,7 +118,8 @@ void ShowTestRows(platform::WindowId box) {
         }
         const TestStructure& test = CurrentSeries.tests[n];
         platform::SetControlText(box, kTestTitle + n,
-                                 std::string(FormatTestOrdinal(ShownTestNumber(n))) + " Test - " +
+                                 std::string(FormatTestOrdinal(ShownTestIndex(CurrentSeries, n))) +
+                                     " Test - " +
                                      std::string(TextOfField(CurrentSeries.groundCopy[n].name)));
         platform::SetControlText(box, kTestStatus + n, TextOfField(test.status));
         if (IsUnplayed(test)) {

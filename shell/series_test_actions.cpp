@@ -2,6 +2,7 @@
 // scoreboard saved as text or HTML.
 #include "shell/series_test_actions.h"
 
+#include "data/series_record.h"
 #include "data/state.h"
 #include "engine/match_points_box.h"
 #include "reports/html/scoreboard_html.h"
@@ -18,9 +19,7 @@ template <class Action> void InTestFrame(int n, Action action) {
         return;
     }
     const PlayStateKeeper keeper;
-    const bool oneOffTest = CurrentSeries.testCount == 1 && CurrentSeries.oneOffTestNumber > 0 &&
-                            CurrentSeries.oneOffTestNumber < kMaxSeriesTests;
-    Current.testIndex = oneOffTest ? CurrentSeries.oneOffTestNumber : std::uint16_t(n);
+    Current.testIndex = std::uint16_t(ShownTestIndex(CurrentSeries, n));
     Current.target = 0;
     CurrentTest = &CurrentSeries.tests[n];
     action(*CurrentTest);

@@ -101,4 +101,28 @@ TEST_F(MatchLogReports, TheReplaysLogHasTheScorecardsAndSummaryOfThePlay) {
     EXPECT_TRUE(EndsWith(replayLog, std::string(78, '-') + "\n" + summary)) << replayLog;
 }
 
+// A one-off Test is played and replayed under the number it carries, and its logs say so.
+TEST_F(StarterSeries, AOneOffTestsLogsNameItByItsOwnNumber) {
+    SetUpSeries(1, 3, 1, 7);
+    CurrentSeries.oneOffTestNumber = 2;
+    for (std::uint8_t& ground : CurrentSeries.testGround) {
+        ground = CurrentSeries.testGround[0];
+    }
+    CurrentSeries.ballByBallWanted = 1;
+    ASSERT_TRUE(StoreSeriesTeams());
+    OpenUnattendedMainWindow();
+    Current.testIndex = 2;
+    PlaySeriesUnattended();
+
+    const int winner = CurrentSeries.tests[0].winner, shown = Current.testIndex;
+    EXPECT_NE(winner, 0xFFFF);
+    EXPECT_EQ(shown, 3);
+    const std::string heading =
+        "3rd Test played at " + std::string(TextOfField(CurrentSeries.groundCopy[0].name)) + ".\n";
+    EXPECT_NE(ReadFileBytes(folder / "BBB-0001.TXT").find(heading), std::string::npos);
+    auto replayed = std::make_unique<TestStructure>();
+    ASSERT_TRUE(ReplayTestUnattended(0, *replayed));
+    EXPECT_NE(ReadFileBytes(folder / "BBB-0002.TXT").find(heading), std::string::npos);
+}
+
 } // namespace
