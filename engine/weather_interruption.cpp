@@ -189,7 +189,7 @@ int CheckWeatherInterruption() {
         if (CloseDueAt(Current.timeOfDay) && CloseInStoppage(tally)) {
             return 1;
         }
-    } while (Current.weather >= 35 || tally.steps < 3);
+    } while (Current.weather >= kBadLightWeather || tally.steps < 3);
     ReportLoss(tally);
     if (CurrentInnings->balls > 0) {
         const bool newDay = Current.day != startDay;
@@ -202,4 +202,9 @@ int CheckWeatherInterruption() {
     }
     const bool over = ComputerPerOverRule();
     return ReplayedDeclaration() || over ? 1 : 0;
+}
+
+bool IsPlayStoppedByWeather() {
+    return Current.weather >= kBadLightWeather && CurrentInnings != nullptr &&
+           CurrentInnings->state == kInningsInProgress;
 }

@@ -36,10 +36,10 @@ bool IsMenuItemGreyed(int id);
 // For the back ends: the user chose the item or pressed the key of this command. It is dropped
 // when its item is greyed or while a modal dialog, box or print job is open.
 void ChooseMenuCommand(int id);
-// The same for a key by its name in the accelerators; a key without a command does nothing.
-void PressKey(const std::string& key);
 
-// For the tests: no menu.
+// For the tests: a key pressed by its name in the accelerators, as a back end passes it on (a
+// key without a command does nothing); and no menu.
+void PressKey(const std::string& key);
 void ResetMenu();
 
 } // namespace platform

@@ -17,7 +17,6 @@ namespace {
 constexpr int kFirstBar = 100;
 constexpr int kBars = 4;
 constexpr int kAutomaticBoxesBox = 175;
-constexpr int kMostAggressive = 10;
 constexpr int kCaptionCentre = 200;
 constexpr std::uint16_t kAggressionBoxBits = 0xC000;
 

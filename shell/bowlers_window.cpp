@@ -3,7 +3,6 @@
 #include "shell/bowlers_window.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "data/none.h"
@@ -13,6 +12,7 @@
 #include "engine/state.h"
 #include "engine/test_access.h"
 #include "engine/test_commands.h"
+#include "engine/text_format.h"
 #include "platform/controls.h"
 #include "platform/drawing.h"
 #include "platform/message_queue.h"
@@ -33,12 +33,6 @@ constexpr platform::Colour kDarkRed{128, 0, 0};
 constexpr int kRowHeight = 15;
 constexpr int kButtonColumn = 15;
 constexpr int kColumns = 79;
-
-std::string Format(const char* format, int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 int FieldingSideIndex() {
     return CurrentInnings->fieldingSide & 1;

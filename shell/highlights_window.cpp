@@ -7,11 +7,11 @@
 #include "data/text_field.h"
 #include "engine/match_flow.h"
 #include "engine/state.h"
+#include "engine/weather_interruption.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "shell/match_layout.h"
 #include "shell/match_windows.h"
-#include "shell/session_window.h"
 
 namespace {
 

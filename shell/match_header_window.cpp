@@ -1,7 +1,6 @@
 // The match header: the two squads, the Test of the series, its ground and the series score.
 #include "shell/match_header_window.h"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -12,6 +11,7 @@
 #include "engine/match_flow.h"
 #include "engine/state.h"
 #include "engine/test_access.h"
+#include "engine/text_format.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "shell/match_windows.h"
@@ -90,8 +90,6 @@ void DrawMatchHeader() {
     y += s;
     row(kYellow, y, GroundName());
     y += 3 * s / 2;
-    char score[32];
-    std::snprintf(score, sizeof score, "%d - %d", int(CurrentSeries.results.won),
-                  int(CurrentSeries.results.lost));
-    row(kRed, y, score);
+    row(kRed, y,
+        Format("%d - %d", int(CurrentSeries.results.won), int(CurrentSeries.results.lost)));
 }

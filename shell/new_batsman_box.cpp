@@ -1,12 +1,11 @@
 // The box in which a person's batting side picks its next batsman, and may declare.
 #include "shell/new_batsman_box.h"
 
-#include <cstdio>
-
 #include "data/none.h"
 #include "data/state.h"
 #include "engine/match_position.h"
 #include "engine/test_access.h"
+#include "engine/text_format.h"
 #include "platform/controls.h"
 #include "platform/dialog_placement.h"
 #include "platform/dialogs.h"
@@ -119,8 +118,6 @@ std::string DeclarationText(int lead) {
         return "Declare: Scores level";
     }
     const int runs = lead > 0 ? lead : -lead;
-    char text[48];
-    std::snprintf(text, sizeof text, "Declare: %s by %d run%s", lead > 0 ? "Ahead" : "Behind", runs,
+    return Format("Declare: %s by %d run%s", lead > 0 ? "Ahead" : "Behind", runs,
                   runs == 1 ? "" : "s");
-    return text;
 }

@@ -5,13 +5,13 @@
 #include "engine/match_screen.h"
 #include "engine/state.h"
 #include "engine/test_commands.h"
+#include "shell/match_windows.h"
 #include "shell/new_bowler_box.h"
 #include "shell/test_menu_commands.h"
 
 namespace {
 
 constexpr int kNewBowlerItem = 1304;
-constexpr int kWideLayout = 800;
 
 } // namespace
 
@@ -24,7 +24,7 @@ void NewBowlerCommand() {
     if (chosen >= 0) {
         Current.bowler = std::uint16_t(chosen);
     }
-    if (LayoutWidth >= kWideLayout) {
+    if (LayoutWidth >= LeastWidthShowing(kBowlersWindow)) {
         ShowWhileWatched(InstalledMatchScreen().drawBowlers);
     }
 }

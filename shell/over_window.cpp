@@ -8,6 +8,7 @@
 #include "data/state.h"
 #include "engine/match_flow.h"
 #include "engine/test_access.h"
+#include "engine/weather.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "shell/ball_outcome_icons.h"
@@ -76,7 +77,7 @@ int DrawRow(platform::DrawingContext& context, const OverStripRow& row, int y, i
 }
 
 void DrawPlayStoppedNotice(platform::DrawingContext& context) {
-    if (CurrentSeries.weatherInterrupts == 0 || Current.weather < 35) {
+    if (CurrentSeries.weatherInterrupts == 0 || Current.weather < kBadLightWeather) {
         return;
     }
     const bool rain = Current.weather >= 40;

@@ -2,17 +2,17 @@
 // bowler, and how boldly each of those bowlers attacks each batsman.
 #include "shell/pairing_aggression_boxes.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "data/none.h"
 #include "data/options_record.h"
 #include "data/state.h"
 #include "engine/test_access.h"
 #include "platform/controls.h"
 #include "platform/dialog_placement.h"
 #include "platform/dialogs.h"
-#include "platform/drawing.h"
 #include "platform/windows.h"
 #include "shell/aggression_bar.h"
 
@@ -24,9 +24,6 @@ constexpr int kProtectNeither = 104;
 constexpr int kProtectFirst = 105;
 constexpr int kProtectSecond = 106;
 constexpr int kOkButton = 150;
-constexpr int kHighestAggression = 10;
-constexpr std::uint16_t kUnset = 65535;
-constexpr std::uint16_t kNobodyProtected = 65535;
 
 enum class FactorBox { Batting, Bowling };
 
@@ -77,7 +74,7 @@ void FillUnsetPairings(FactorBox kind, const CreasePairings& crease) {
                                                  : Options.playerBowlingAggression;
     for (int bar = 0; bar < kBars; ++bar) {
         const BarPairing pairing = PairingOfBar(kind, crease, bar);
-        if (AggressionOf(kind, pairing) == kUnset) {
+        if (IsNone16(AggressionOf(kind, pairing))) {
             SetAggression(kind, pairing, value);
         }
     }
@@ -117,13 +114,13 @@ std::uint16_t ProtectedBatsman(platform::WindowId box, const CreasePairings& cre
     if (platform::IsControlChecked(box, kProtectSecond)) {
         return std::uint16_t(crease.batsmen[1]);
     }
-    return kNobodyProtected;
+    return kNone16;
 }
 
 void InitFactorBox(platform::WindowId box, FactorBox kind, const CreasePairings& crease) {
     CentreDialog(box);
     for (int bar = 0; bar < kBars; ++bar) {
-        platform::SetScrollRange(box, kFirstBar + bar, 0, kHighestAggression);
+        platform::SetScrollRange(box, kFirstBar + bar, 0, kMostAggressive);
         platform::SetScrollPosition(box, kFirstBar + bar,
                                     AggressionOf(kind, PairingOfBar(kind, crease, bar)));
     }
@@ -160,26 +157,12 @@ void ScrollFactor(platform::WindowId box, const platform::Message& message) {
     platform::FocusControl(box, kOkButton);
 }
 
-// The top of a caption: in the middle of the room between its bar and what stands above it.
-int CaptionTop(platform::WindowId box, int bar, int lineHeight) {
-    const int above = bar == kFirstBar
-                          ? 0
-                          : platform::WindowRectangle(platform::ControlWindow(box, bar - 1)).bottom;
-    const int top = platform::WindowRectangle(platform::ControlWindow(box, bar)).top;
-    return above + std::max(0, top - above - lineHeight) / 2;
-}
-
 void PaintCaptions(platform::WindowId box, FactorBox kind, const CreasePairings& crease) {
-    platform::DrawingContext context(box);
-    context.setBackgroundColour(platform::kButtonFaceColour);
-    context.setAlignment(platform::TextAlignment::Centre);
-    const platform::TextMetrics font = platform::DrawingContext(platform::MainWindow()).metrics();
-    const int lineHeight = font.height + font.externalLeading;
-    const int centre = platform::ClientSize(box).width / 2;
+    std::vector<std::string> captions;
     for (int bar = 0; bar < kBars; ++bar) {
-        context.textOut(centre, CaptionTop(box, kFirstBar + bar, lineHeight),
-                        BarCaption(kind, crease, bar));
+        captions.push_back(BarCaption(kind, crease, bar));
     }
+    PaintBarCaptions(box, kFirstBar, captions);
 }
 
 void HandleCommand(platform::WindowId box, FactorBox kind, const CreasePairings& crease, int id) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "data/none.h"
@@ -14,6 +13,7 @@
 #include "engine/match_screen.h"
 #include "engine/state.h"
 #include "engine/test_access.h"
+#include "engine/text_format.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "shell/match_windows.h"
@@ -31,12 +31,6 @@ constexpr platform::Colour kPurple{128, 0, 128};
 constexpr platform::Colour kDarkRed{128, 0, 0};
 constexpr platform::Colour kGrey{128, 128, 128};
 constexpr int kRightMargin = 638;
-
-template <class... Values> std::string Format(const char* format, Values... values) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
-}
 
 std::string SquadName(int side) {
     return std::string(TextOfField(SideSquad(side & 1).name));
@@ -275,10 +269,10 @@ void DrawScoreboard() {
         DrawEarlierInnings(board);
         DrawMatchState(board);
     }
-    if (LayoutWidth >= 1024) {
+    if (LayoutWidth >= LeastWidthShowing(kScorecardWindow)) {
         DrawScorecard();
     }
-    if (LayoutWidth >= 800) {
+    if (LayoutWidth >= LeastWidthShowing(kBowlersWindow)) {
         CallIfInstalled(InstalledMatchScreen().drawBowlers);
     }
 }

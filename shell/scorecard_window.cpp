@@ -3,7 +3,6 @@
 #include "shell/scorecard_window.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "data/state.h"
@@ -11,6 +10,8 @@
 #include "engine/match_flow.h"
 #include "engine/state.h"
 #include "engine/test_access.h"
+#include "engine/text_format.h"
+#include "engine/weather_interruption.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "shell/match_windows.h"
@@ -27,13 +28,6 @@ constexpr platform::Colour kGreen{0, 128, 0};
 constexpr platform::Colour kPurple{128, 0, 128};
 constexpr platform::Colour kGrey{128, 128, 128};
 constexpr int kRowsOfCard = 28;
-constexpr int kFirstStoppedWeather = 35;
-
-std::string Number(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
 
 // The card's grid: columns of u pixels from x0, rows of r pixels from y0.
 class Card {
@@ -87,14 +81,14 @@ int DrawBatsmen(Card& card, int y) {
         card.text(BatsmanColour(position), TextAlignment::Left, card.x0, y,
                   XIDisplayName(batting, position));
         card.text(BatsmanColour(position), TextAlignment::Right, card.x0 + 29 * card.u, y,
-                  Number(batsman.runs));
+                  Format("%d", int(batsman.runs)));
         if (wide) {
             card.text(BatsmanColour(position), TextAlignment::Right, card.x0 + 33 * card.u, y,
-                      Number(batsman.balls));
+                      Format("%d", int(batsman.balls)));
             card.text(BatsmanColour(position), TextAlignment::Right, card.x0 + 36 * card.u, y,
-                      Number(batsman.fours));
+                      Format("%d", int(batsman.fours)));
             card.text(BatsmanColour(position), TextAlignment::Right, card.x0 + 39 * card.u, y,
-                      Number(batsman.sixes));
+                      Format("%d", int(batsman.sixes)));
         }
         y += card.r;
     }
@@ -105,10 +99,8 @@ int DrawBatsmen(Card& card, int y) {
 std::string TotalDetail() {
     const int wickets = CurrentInnings->wickets;
     const int balls = CurrentInnings->balls;
-    char text[64];
-    std::snprintf(text, sizeof text, "(%d Wkt%s %d.%d Over%s)", wickets, wickets >= 2 ? "s" : "",
-                  balls / 6, balls % 6, balls >= 12 ? "s" : "");
-    return text;
+    return Format("(%d Wkt%s %d.%d Over%s)", wickets, wickets >= 2 ? "s" : "", balls / 6, balls % 6,
+                  balls >= 12 ? "s" : "");
 }
 
 void DrawFallOfWickets(Card& card, int y) {
@@ -117,7 +109,8 @@ void DrawFallOfWickets(Card& card, int y) {
     for (int wicket = 0; wicket < wickets; ++wicket) {
         y += card.r;
         const FallOfWicket fall = CurrentInnings->fallOfWickets[wicket];
-        card.text(kCyan, TextAlignment::Right, card.x0 + 4 * card.u, y, Number(fall.total));
+        card.text(kCyan, TextAlignment::Right, card.x0 + 4 * card.u, y,
+                  Format("%d", int(fall.total)));
         card.text(kGrey, TextAlignment::Left, card.x0 + 6 * card.u, y,
                   XIDisplayName(BattingSide(), fall.batsmanOut));
     }
@@ -131,7 +124,7 @@ void DrawScorecard() {
         !platform::IsWindowEnabled(window) || CurrentInnings == nullptr || CurrentTest == nullptr) {
         return;
     }
-    if (Current.weather >= kFirstStoppedWeather && CurrentInnings->state == kInningsInProgress) {
+    if (IsPlayStoppedByWeather()) {
         return;
     }
     Card card(window);
@@ -141,10 +134,11 @@ void DrawScorecard() {
     int y = DrawBatsmen(card, card.y0 + 3 * card.r / 2);
     card.text(kGreen, TextAlignment::Left, card.x0, y, "Extras");
     card.text(kGreen, TextAlignment::Right, card.x0 + 29 * card.u, y,
-              Number(CurrentInnings->extras));
+              Format("%d", int(CurrentInnings->extras)));
     y += card.r;
     card.text(kCyan, TextAlignment::Left, card.x0, y, "Total");
     card.text(kPurple, TextAlignment::Centre, card.x0 + 15 * card.u, y, TotalDetail());
-    card.text(kCyan, TextAlignment::Right, card.x0 + 29 * card.u, y, Number(CurrentInnings->runs));
+    card.text(kCyan, TextAlignment::Right, card.x0 + 29 * card.u, y,
+              Format("%d", int(CurrentInnings->runs)));
     DrawFallOfWickets(card, y + 3 * card.r / 2);
 }

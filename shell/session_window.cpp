@@ -7,6 +7,7 @@
 #include "data/text_field.h"
 #include "engine/match_flow.h"
 #include "engine/state.h"
+#include "engine/weather_interruption.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "shell/match_windows.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr platform::Colour kBlack{0, 0, 0};
 // Lunch, tea and stumps lines.
 constexpr platform::Colour kKindColours[3] = {{0, 0, 255}, {0, 128, 128}, {0, 255, 255}};
-constexpr int kFirstStoppedWeather = 35;
 constexpr int kRows = 19;
 // Five days of three lines fill the rows; a sixth day's lunch is kept but not shown.
 constexpr int kShownLines = 15;
@@ -26,11 +26,6 @@ bool IsSessionLine(std::string_view line) {
 }
 
 } // namespace
-
-bool IsPlayStoppedByWeather() {
-    return Current.weather >= kFirstStoppedWeather && CurrentInnings != nullptr &&
-           CurrentInnings->state == kInningsInProgress;
-}
 
 void DrawSessions() {
     const platform::WindowId window = MatchWindow(kSessionWindow);

@@ -11,7 +11,6 @@
 #include "platform/controls.h"
 #include "platform/dialog_placement.h"
 #include "platform/dialogs.h"
-#include "platform/drawing.h"
 #include "platform/windows.h"
 #include "shell/aggression_bar.h"
 
@@ -20,14 +19,13 @@ namespace {
 constexpr int kBattingBar = 100;
 constexpr int kFieldingBar = 101;
 constexpr int kOkButton = 150;
-constexpr int kHighestAggression = 10;
 
 void InitTeamFactorBox(platform::WindowId box) {
     CentreDialog(box);
     const int values[2] = {Current.teamAggression[BattingSide() & 1],
                            Current.teamAggression[FieldingSide() & 1]};
     for (int bar = kBattingBar; bar <= kFieldingBar; ++bar) {
-        platform::SetScrollRange(box, bar, 0, kHighestAggression);
+        platform::SetScrollRange(box, bar, 0, kMostAggressive);
         platform::SetScrollPosition(box, bar, values[bar - kBattingBar]);
     }
     platform::FocusControl(box, kOkButton);
@@ -66,15 +64,6 @@ void TeamFactorBoxProc(platform::WindowId box, const platform::Message& message)
     }
 }
 
-// The top of a caption: in the middle of the room between its bar and what stands above it.
-int CaptionTop(platform::WindowId box, int bar, int lineHeight) {
-    const int above = bar == kBattingBar
-                          ? 0
-                          : platform::WindowRectangle(platform::ControlWindow(box, bar - 1)).bottom;
-    const int top = platform::WindowRectangle(platform::ControlWindow(box, bar)).top;
-    return above + std::max(0, top - above - lineHeight) / 2;
-}
-
 } // namespace
 
 int RunTeamFactorBox(int force) {
@@ -97,14 +86,7 @@ void ScrollTeamFactor(platform::WindowId box, platform::ScrollRequest request, i
 }
 
 void PaintTeamFactorCaptions(platform::WindowId box) {
-    platform::DrawingContext context(box);
-    context.setBackgroundColour(platform::kButtonFaceColour);
-    context.setAlignment(platform::TextAlignment::Centre);
-    const platform::TextMetrics font = platform::DrawingContext(platform::MainWindow()).metrics();
-    const int lineHeight = font.height + font.externalLeading;
-    const int centre = platform::ClientSize(box).width / 2;
-    context.textOut(centre, CaptionTop(box, kBattingBar, lineHeight),
-                    std::string(TextOfField(SideSquad(BattingSide() & 1).name)) + " - Batting");
-    context.textOut(centre, CaptionTop(box, kFieldingBar, lineHeight),
-                    std::string(TextOfField(SideSquad(FieldingSide() & 1).name)) + " - Bowling");
+    PaintBarCaptions(box, kBattingBar,
+                     {std::string(TextOfField(SideSquad(BattingSide() & 1).name)) + " - Batting",
+                      std::string(TextOfField(SideSquad(FieldingSide() & 1).name)) + " - Bowling"});
 }

@@ -9,6 +9,7 @@
 #include "engine/state.h"
 #include "engine/test_commands.h"
 #include "platform/menu.h"
+#include "shell/match_windows.h"
 #include "shell/pairing_aggression_boxes.h"
 #include "shell/team_factor_box.h"
 
@@ -18,20 +19,22 @@ constexpr int kBattingAggressionItem = 1301;
 constexpr int kBowlingAggressionItem = 1302;
 constexpr int kTeamAggressionItem = 1303;
 constexpr int kDeclareInningsItem = 1305;
-constexpr int kWideLayout = 800;
 
 // The Aggression window shows the new values where the layout has one.
 void RedrawAggressionWindow() {
-    if (LayoutWidth >= kWideLayout) {
+    if (LayoutWidth >= LeastWidthShowing(kAggressionWindow)) {
         ShowWhileWatched(InstalledMatchScreen().drawAggressionWindow);
     }
 }
 
 } // namespace
 
+bool IsMenuItemOpen(int menuItem) {
+    return platform::MenuItemStateOf(menuItem) == platform::MenuItemState::Enabled;
+}
+
 bool IsCommandOpen(int button, int menuItem) {
-    return ToolbarButtons.buttons[button].state != kButtonDisabled &&
-           platform::MenuItemStateOf(menuItem) == platform::MenuItemState::Enabled;
+    return ToolbarButtons.buttons[button].state != kButtonDisabled && IsMenuItemOpen(menuItem);
 }
 
 void BattingAggressionCommand() {

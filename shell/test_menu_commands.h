@@ -1,6 +1,9 @@
 // The commands of the Test menu that a person uses while captaining a side.
 #pragma once
 
+// Whether a menu item is there and has no state flag: neither greyed nor disabled.
+bool IsMenuItemOpen(int menuItem);
+
 // A command of the Test menu runs only while both its toolbar button and its menu item are
 // enabled.
 bool IsCommandOpen(int button, int menuItem);

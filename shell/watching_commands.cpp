@@ -8,7 +8,6 @@
 #include "engine/match_messages.h"
 #include "engine/replay_values.h"
 #include "engine/test_commands.h"
-#include "platform/menu.h"
 #include "shell/live_test.h"
 #include "shell/scoreboard_box.h"
 #include "shell/test_menu_commands.h"
@@ -18,10 +17,6 @@ namespace {
 constexpr int kScoreboardItem = 1306;
 constexpr int kNextOverItem = 1308;
 constexpr int kConditionsItem = 1309;
-
-bool IsItemEnabled(int menuItem) {
-    return platform::MenuItemStateOf(menuItem) == platform::MenuItemState::Enabled;
-}
 
 } // namespace
 
@@ -39,13 +34,13 @@ void NextOverCommand() {
     if (!IsReplay() && !IsLiveTest()) {
         return;
     }
-    if (IsItemEnabled(kNextOverItem)) {
+    if (IsMenuItemOpen(kNextOverItem)) {
         PostMainWindowMessageOnce(WM_CONTINUEPLAY, 0);
     }
 }
 
 void CurrentConditionsCommand() {
-    if (IsItemEnabled(kConditionsItem)) {
+    if (IsMenuItemOpen(kConditionsItem)) {
         RunConditionsBox();
     }
 }
