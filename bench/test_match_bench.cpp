@@ -30,7 +30,17 @@ struct Season {
     long extras = 0;
     long bowled = 0, caught = 0, runOut = 0, lbw = 0, stumped = 0;
     long homeWins = 0, awayWins = 0, unfinished = 0;
+    // Runs, balls and dismissals of the batsmen who came in 1st-4th, 5th-7th and 8th-11th.
+    long orderRuns[3] = {}, orderBalls[3] = {}, orderOuts[3] = {};
 };
+
+int OrderGroup(int place) {
+    return place < 4 ? 0 : place < 7 ? 1 : 2;
+}
+
+bool IsOut(std::uint16_t howOut) {
+    return howOut != kDidNotBat && howOut != kNotOut;
+}
 
 void AddTest(Season& season, const TestStructure& test) {
     for (const InningsStructure& innings : test.innings) {
@@ -44,6 +54,17 @@ void AddTest(Season& season, const TestStructure& test) {
         season.extras += innings.extras;
         for (const BowlerInnings& bowler : innings.bowlers) {
             season.deliveries += bowler.wides + bowler.noBalls;
+        }
+        for (int place = 0; place < 11; ++place) {
+            const int position = innings.battingOrder[place];
+            if (position < 0 || position >= 11) {
+                continue;
+            }
+            const BatsmanInnings& batsman = innings.batsmen[position];
+            const int group = OrderGroup(place);
+            season.orderRuns[group] += batsman.runs;
+            season.orderBalls[group] += batsman.balls;
+            season.orderOuts[group] += IsOut(batsman.howOut) ? 1 : 0;
         }
         for (const BatsmanInnings& batsman : innings.batsmen) {
             switch (batsman.howOut) {
@@ -79,6 +100,10 @@ void AddTest(Season& season, const TestStructure& test) {
 
 double Share(long part, long whole) {
     return whole == 0 ? 0.0 : 100.0 * double(part) / double(whole);
+}
+
+double Ratio(long part, long whole) {
+    return whole == 0 ? 0.0 : double(part) / double(whole);
 }
 
 // The innings, the match points and the result of two plays of one Test.
@@ -160,12 +185,16 @@ int main(int argc, char** argv) {
     std::printf("Median time per Test: %.3f ms (fastest %.3f ms, slowest %.3f ms)\n", median,
                 sorted.front(), sorted.back());
     std::printf("Deliveries per second: %.0f\n", double(season.deliveries) / (total / 1000.0));
-    const double overs = double(season.legalBalls) / 6.0;
-    std::printf("Runs per over: %.2f\n", overs == 0 ? 0.0 : double(season.runs) / overs);
-    std::printf("Runs per wicket: %.2f\n",
-                season.wickets == 0 ? 0.0 : double(season.runs) / double(season.wickets));
-    std::printf("Balls per wicket: %.1f\n",
-                season.wickets == 0 ? 0.0 : double(season.legalBalls) / double(season.wickets));
+    std::printf("Balls per Test: %.0f\n", Ratio(season.legalBalls, tests));
+    std::printf("Runs per over: %.2f\n", 6.0 * Ratio(season.runs, season.legalBalls));
+    std::printf("Runs per wicket: %.2f\n", Ratio(season.runs, season.wickets));
+    std::printf("Balls per wicket: %.1f\n", Ratio(season.legalBalls, season.wickets));
+    static const char* const kOrderGroups[3] = {"1-4", "5-7", "8-11"};
+    for (int group = 0; group < 3; ++group) {
+        std::printf("Batting positions %s: %.2f runs and %.1f balls per wicket\n",
+                    kOrderGroups[group], Ratio(season.orderRuns[group], season.orderOuts[group]),
+                    Ratio(season.orderBalls[group], season.orderOuts[group]));
+    }
     std::printf("Extras per 100 balls: %.2f\n", Share(season.extras, season.legalBalls));
     const long out = season.bowled + season.caught + season.runOut + season.lbw + season.stumped;
     std::printf("Dismissals: bowled %.1f%%, caught %.1f%%, lbw %.1f%%, stumped %.1f%%, run out "
