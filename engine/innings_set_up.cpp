@@ -185,7 +185,7 @@ void SetFieldingStrength() {
     int sum = 0;
     for (int position = 0; position < 11; ++position) {
         if (position != CurrentInnings->keeper) {
-            sum += XIPlayer(side, position).fieldingSkill * 3;
+            sum += XIPlayer(side, position).fieldingSkill;
         }
     }
     CurrentSeries.fieldingStrength = std::int16_t((sum - 75) / 15);

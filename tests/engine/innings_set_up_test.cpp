@@ -71,14 +71,35 @@ TEST_F(InningsSetUp, ALaterInningsWearsThePitchAndBounceNeverBelowNothing) {
     EXPECT_LE(Current.bounce, 200 - 25);
 }
 
-TEST_F(InningsSetUp, TheFieldingStrengthComesFromTheTenFieldersBesideTheKeeper) {
+// The fielding strength reads the stored fielding-skill byte (0-9) of the ten fielders beside the
+// keeper, whose byte holds his keeping skill, and truncates toward zero.
+TEST_F(InningsSetUp, TheFieldingStrengthSumsTheTenFieldersStoredBytesBesideTheKeeper) {
+    struct Case {
+        std::uint8_t fielders[10];
+        std::uint8_t keeper;
+        int strength;
+    };
+    const Case cases[] = {
+        {{9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, 16, 1},  // (90 - 75) / 15
+        {{9, 9, 9, 9, 9, 9, 9, 9, 9, 6}, 16, 0},  // 12 / 15
+        {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 16, -1}, // -25 / 15, not -2
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 16, -2}, // -30 / 15
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 16, -5},
+    };
     const int side = Current.sideFieldingFirst;
-    for (int position = 0; position < 11; ++position) {
-        const int slot = CurrentTest->xi[position][side];
-        PlayerTable[SquadTable[CurrentSeries.squad[side]].players[slot]].fieldingSkill = 5;
+    const SquadStructure& squad = SquadTable[CurrentSeries.squad[side]];
+    for (const Case& c : cases) {
+        int fielder = 0;
+        for (int position = 0; position < 11; ++position) {
+            const int slot = CurrentTest->xi[position][side];
+            PlayerStructure& player = PlayerTable[squad.players[slot]];
+            player.fieldingSkill =
+                slot == CurrentTest->keeper[side] ? c.keeper : c.fielders[fielder++];
+        }
+        ASSERT_EQ(fielder, 10) << "the XI holds its designated keeper";
+        BeginInnings(0);
+        EXPECT_EQ(CurrentSeries.fieldingStrength, c.strength) << "first fielder " << +c.fielders[0];
     }
-    BeginInnings(0);
-    EXPECT_EQ(CurrentSeries.fieldingStrength, 5);
 }
 
 } // namespace
