@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/database_file.h"
+#include "data/league_record.h"
 #include "data/state.h"
 #include "tests/support/temp_folder.h"
 
@@ -24,8 +25,8 @@ TEST(StarterDatabaseFile, HasTheSizeItsCountsGiveAndLoads) {
     for (int i = 0; i < TableCounts.squads; ++i) {
         squads += SquadTable[i].name[0] != '\0' && SquadTable[i].playerCount >= 16;
     }
-    EXPECT_GE(squads, 6);
-    EXPECT_GE(TableCounts.grounds, 10);
+    EXPECT_EQ(squads, kMaxLeagueSquads);
+    EXPECT_GE(TableCounts.grounds, 2 * kMaxLeagueSquads);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-// The starter database: it imports cleanly and holds full squads and varied grounds.
+// The starter database: it imports cleanly and holds a league's worth of full squads and varied
+// grounds.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "data/league_record.h"
 #include "data/state.h"
 #include "data/text_database_modes.h"
 #include "data/text_database_writer.h"
@@ -27,8 +29,8 @@ class StarterDatabase : public ::testing::Test {
 
 TEST_F(StarterDatabase, ImportsInReplaceModeWithoutAMessage) {
     EXPECT_TRUE(Headless().shownBoxes.empty());
-    EXPECT_GE(TableCounts.squads, 6);
-    EXPECT_GE(TableCounts.grounds, 10);
+    EXPECT_EQ(TableCounts.squads, kMaxLeagueSquads);
+    EXPECT_GE(TableCounts.grounds, 2 * kMaxLeagueSquads);
 }
 
 TEST_F(StarterDatabase, WritesBackAsTheSameFile) {
@@ -40,13 +42,14 @@ TEST_F(StarterDatabase, WritesBackAsTheSameFile) {
     EXPECT_EQ(ReadFileBytes(folder / "Data.txt"), ReadFileBytes(kStarterFile));
 }
 
-TEST_F(StarterDatabase, EverySquadHasAKeeperBatsmenAllRoundersAndEveryKindOfBowler) {
+TEST_F(StarterDatabase, EverySquadHasOpenersAKeeperBatsmenAllRoundersAndEveryKindOfBowler) {
     std::set<int> playersInSquads;
     for (int s = 0; s < TableCounts.squads; ++s) {
         const SquadStructure& squad = SquadTable[s];
         SCOPED_TRACE(squad.name);
         EXPECT_GE(squad.playerCount, 16);
         int keepers = 0;
+        int openers = 0;
         int batsmen = 0;
         int allRounders = 0;
         std::set<int> bowlingTypes;
@@ -54,6 +57,7 @@ TEST_F(StarterDatabase, EverySquadHasAKeeperBatsmenAllRoundersAndEveryKindOfBowl
             const PlayerStructure& player = PlayerTable[squad.players[i]];
             playersInSquads.insert(squad.players[i]);
             keepers += player.fieldingType == 16;
+            openers += player.battingClass == 1;
             batsmen += player.battingClass == 1 || player.battingClass == 2;
             allRounders +=
                 player.battingClass == 4 ||
@@ -63,6 +67,7 @@ TEST_F(StarterDatabase, EverySquadHasAKeeperBatsmenAllRoundersAndEveryKindOfBowl
             }
         }
         EXPECT_GE(keepers, 1);
+        EXPECT_GE(openers, 2);
         EXPECT_GE(batsmen, 5);
         EXPECT_GE(allRounders, 2);
         EXPECT_EQ(bowlingTypes, (std::set<int>{1, 2, 4, 8, 16, 32, 64}));

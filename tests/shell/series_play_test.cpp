@@ -97,7 +97,8 @@ class PlayedSeries : public ::testing::Test {
 };
 
 // The squads by name: Caldera Isles, Eskerlund, Kestermark, Morrowfen, Oruvale, Port Sabelle,
-// Thessary, Varnholt; the home picker opens on Varnholt and the away picker on Eskerlund.
+// Quessany, Tarrowdene, Thessary, Varnholt; the home picker opens on Varnholt and the away picker
+// on Eskerlund.
 void ScriptNewSeries() {
     auto& scripts = Headless().dialogScripts;
     scripts.push_back({"NewSeriesBox",
