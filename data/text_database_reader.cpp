@@ -21,6 +21,7 @@ enum Section { kBeforeSections, kPlayers, kGrounds, kSquads };
 constexpr const char* kSectionNames[] = {nullptr, "[Players]", "[Grounds]", "[Squads]"};
 constexpr int kIdLimits[] = {0, kPlayerIdLimit, kGroundIdLimit, kSquadIdLimit};
 constexpr int kMaxIdDigits = 9;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -136,6 +137,10 @@ int TextReader::readRecord(std::string_view text, int line) {
 int ReadDatabaseText(std::string_view text) {
     if (ImportPass == 1) {
         BeginImportMapping();
+    }
+    // Editors that save UTF-8 may begin the file with a byte-order mark.
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
     }
     TextReader reader;
     int line = 0;

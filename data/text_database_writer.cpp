@@ -133,10 +133,35 @@ void AppendNumber(std::string& out, int value) {
     out += std::to_string(value);
 }
 
-void WritePlayer(std::string& out, int index) {
+// The id in the file of each table record: each written record of a table takes the next from 0
+// in table order, the others none.
+struct FileIds {
+    std::vector<std::uint16_t> players;
+    std::vector<std::uint16_t> grounds;
+    std::vector<std::uint16_t> squads;
+};
+
+std::vector<std::uint16_t> NumberWritten(int count, bool (*writes)(int)) {
+    std::vector<std::uint16_t> ids(std::size_t(count), kNone16);
+    std::uint16_t next = 0;
+    for (int i = 0; i < count; ++i) {
+        if (writes(i)) {
+            ids[std::size_t(i)] = next++;
+        }
+    }
+    return ids;
+}
+
+FileIds NumberRecords() {
+    return FileIds{NumberWritten(TableCounts.players, WritesPlayer),
+                   NumberWritten(TableCounts.grounds, WritesGround),
+                   NumberWritten(TableCounts.squads, WritesSquad)};
+}
+
+void WritePlayer(std::string& out, int index, std::uint16_t id) {
     const PlayerStructure& player = PlayerTable[index];
     const bool keeper = player.bowlingType == kKeeperBowlingType;
-    AppendNumber(out, index);
+    AppendNumber(out, id);
     out += ':';
     Append(out, FieldText(player.surname));
     out += ',';
@@ -175,9 +200,9 @@ void WritePlayer(std::string& out, int index) {
     out += '\n';
 }
 
-void WriteGround(std::string& out, int index) {
+void WriteGround(std::string& out, int index, std::uint16_t id) {
     const GroundStructure& ground = GroundTable[index];
-    AppendNumber(out, index);
+    AppendNumber(out, id);
     out += ':';
     Append(out, FieldText(ground.name));
     const int values[] = {ground.help.offSpin,
@@ -206,9 +231,9 @@ void WriteGround(std::string& out, int index) {
     out += '\n';
 }
 
-void WriteSquad(std::string& out, int index) {
+void WriteSquad(std::string& out, int index, const FileIds& ids) {
     const SquadStructure& squad = SquadTable[index];
-    AppendNumber(out, index);
+    AppendNumber(out, ids.squads[std::size_t(index)]);
     out += ':';
     Append(out, FieldText(squad.name));
     out += ',';
@@ -218,9 +243,9 @@ void WriteSquad(std::string& out, int index) {
         squad.playerCount < kSquadPlayerSlots ? squad.playerCount : kSquadPlayerSlots;
     for (int i = 0; i < players; ++i) {
         const std::uint16_t player = std::uint16_t(squad.players[i]);
-        if (player < TableCounts.players && WritesPlayer(player)) {
+        if (player < TableCounts.players && !IsNone16(ids.players[player])) {
             out += ',';
-            AppendNumber(out, player);
+            AppendNumber(out, ids.players[player]);
         }
     }
     out += ",Grounds";
@@ -228,35 +253,36 @@ void WriteSquad(std::string& out, int index) {
         squad.groundCount < kSquadGroundSlots ? squad.groundCount : kSquadGroundSlots;
     for (int i = 0; i < grounds; ++i) {
         const std::uint16_t ground = std::uint16_t(squad.grounds[i]);
-        if (ground < TableCounts.grounds && WritesGround(ground)) {
+        if (ground < TableCounts.grounds && !IsNone16(ids.grounds[ground])) {
             out += ',';
-            AppendNumber(out, ground);
+            AppendNumber(out, ids.grounds[ground]);
         }
     }
     out += '\n';
 }
 
 std::string DatabaseText() {
+    const FileIds ids = NumberRecords();
     std::string out = kFileHeading;
     out += "[Players]\n\n";
     out += kPlayerComments;
     for (int i = 0; i < TableCounts.players; ++i) {
-        if (WritesPlayer(i)) {
-            WritePlayer(out, i);
+        if (!IsNone16(ids.players[std::size_t(i)])) {
+            WritePlayer(out, i, ids.players[std::size_t(i)]);
         }
     }
     out += "\n[Grounds]\n\n";
     out += kGroundComments;
     for (int i = 0; i < TableCounts.grounds; ++i) {
-        if (WritesGround(i)) {
-            WriteGround(out, i);
+        if (!IsNone16(ids.grounds[std::size_t(i)])) {
+            WriteGround(out, i, ids.grounds[std::size_t(i)]);
         }
     }
     out += "\n[Squads]\n\n";
     out += kSquadComments;
     for (int i = 0; i < TableCounts.squads; ++i) {
-        if (WritesSquad(i)) {
-            WriteSquad(out, i);
+        if (!IsNone16(ids.squads[std::size_t(i)])) {
+            WriteSquad(out, i, ids);
         }
     }
     return out;

@@ -189,7 +189,9 @@ int ParsePlayerLine(PlayerStructure& player, const std::vector<std::string_view>
         return 0;
     }
     if (*bowlingType == kKeeperBowlingType) {
-        bowlingSkill = *fieldingSkill / 3 * 3;
+        // The keeping skill is kept as it stands, so that every skill the editor allows comes
+        // back from a written file as it went out.
+        bowlingSkill = *fieldingSkill;
     } else if (!bowlingSkill || *bowlingSkill < 0 || *bowlingSkill > 255) {
         bowlingSkill = 0;
     }
