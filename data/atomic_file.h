@@ -1,4 +1,5 @@
 // Writing a file in full beside the old one and renaming it over, so a failed save loses nothing.
+// A target that is a link stays one: the file it points to is the one replaced.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +13,8 @@ class AtomicFile {
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // Creates the new file beside the target; false when it cannot be created.
+    // Creates the new file beside the file to replace, first removing the new files that earlier
+    // saves of it left when they were killed midway; false when it cannot be created.
     bool create();
     // Appends bytes; false when they could not all be written (the file then will not replace
     // the target).
@@ -25,6 +27,7 @@ class AtomicFile {
     void discard();
 
     std::filesystem::path target_;
+    std::filesystem::path replaced_;
     std::filesystem::path temporary_;
     std::FILE* file_ = nullptr;
     bool failed_ = false;

@@ -2,12 +2,11 @@
 #include "data/database_file.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "data/atomic_file.h"
+#include "data/file_opening.h"
+#include "data/loaded_text.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "data/text_field.h"
@@ -50,13 +49,15 @@ struct Block {
     const char* readError;
 };
 
-std::vector<char> ReadWholeFile(std::ifstream& file) {
-    return std::vector<char>(std::istreambuf_iterator<char>(file),
-                             std::istreambuf_iterator<char>());
-}
+// The largest file the format holds: every table at its largest count.
+constexpr std::size_t kMaxDatabaseBytes = kBlocksStart +
+                                          std::size_t(kMaxPlayerCount) * sizeof(PlayerStructure) +
+                                          std::size_t(kMaxSquadCount) * sizeof(SquadStructure) +
+                                          std::size_t(kMaxGroundCount) * sizeof(GroundStructure) +
+                                          std::size_t(kMaxRecordsCount) * sizeof(RecordsStructure);
 
 template <class T>
-void ReadBlock(T* table, const Block& block, const std::vector<char>& bytes, std::uint32_t version,
+void ReadBlock(T* table, const Block& block, const std::string& bytes, std::uint32_t version,
                void (*upgrade)(T&, std::uint32_t)) {
     for (std::size_t i = 0; i < block.count; ++i) {
         std::memcpy(static_cast<void*>(&table[i]),
@@ -83,6 +84,12 @@ void SetHeaderAfterLoad(const DatabaseHeader& fileHeader, const std::filesystem:
     DbHeader.countrySize = sizeof(CountryStructure);
 }
 
+template <class T> void EndEveryTextField(T* table, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        EndTextFields(table[i]);
+    }
+}
+
 template <class T> bool WriteRecords(AtomicFile& file, const T* table, int count) {
     return count == 0 || file.write(table, std::size_t(count) * sizeof(T));
 }
@@ -95,12 +102,16 @@ void UpgradeGroundStructure(GroundStructure&, std::uint32_t) {}
 void UpgradeRecordsStructure(RecordsStructure&, std::uint32_t) {}
 
 int LoadDatabase(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string bytes;
+    const LoadOpening opening = ReadFileForLoading(path, kMaxDatabaseBytes, bytes);
+    if (opening == LoadOpening::Missing) {
         ShowLoadingError("Database not found.");
         return 0;
     }
-    const std::vector<char> bytes = ReadWholeFile(file);
+    if (opening == LoadOpening::Refused) {
+        ShowLoadingError("Unable to read Database Header from Database.");
+        return 0;
+    }
     DatabaseHeader header;
     NumberStructure counts;
     if (bytes.size() < sizeof header) {
@@ -151,6 +162,9 @@ int LoadDatabase(const std::filesystem::path& path) {
     ReadBlock(SquadTable, blocks[1], bytes, header.version, UpgradeSquadStructure);
     ReadBlock(GroundTable, blocks[2], bytes, header.version, UpgradeGroundStructure);
     ReadBlock(RecordsTable, blocks[3], bytes, header.version, UpgradeRecordsStructure);
+    EndEveryTextField(PlayerTable, blocks[0].count);
+    EndEveryTextField(SquadTable, blocks[1].count);
+    EndEveryTextField(GroundTable, blocks[2].count);
     SetHeaderAfterLoad(header, path);
     DatabasePath = path;
     return 1;

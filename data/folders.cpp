@@ -2,8 +2,8 @@
 #include "data/folders.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <strings.h>
+#include <unistd.h>
 
 #include "data/state.h"
 
@@ -48,5 +48,6 @@ bool GetSavedPositionPath(std::filesystem::path* path) {
     if (path != nullptr) {
         *path = position;
     }
-    return std::ifstream(position, std::ios::binary).is_open();
+    std::error_code error;
+    return std::filesystem::is_regular_file(position, error) && access(position.c_str(), R_OK) == 0;
 }

@@ -16,5 +16,5 @@ std::filesystem::path ProgramFolder();
 std::filesystem::path FileInFolder(const std::filesystem::path& folder, std::string_view name);
 
 // The saved position of the open database: its path with the extension ".dat". True when that
-// file exists and can be read; the path is given back either way when asked for.
+// is a regular file that can be read; the path is given back either way when asked for.
 bool GetSavedPositionPath(std::filesystem::path* path);

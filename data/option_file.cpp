@@ -2,9 +2,11 @@
 #include "data/option_file.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "data/atomic_file.h"
+#include "data/file_opening.h"
 #include "data/folders.h"
 #include "data/state.h"
 #include "platform/message_box.h"
@@ -44,17 +46,19 @@ void ShowOptionError(const char* text, const char* title) {
 } // namespace
 
 int LoadOptions() {
-    std::FILE* file = std::fopen(FileInFolder(ProgramFolder(), kOptionFileName).c_str(), "rb");
-    if (file == nullptr) {
+    std::string bytes;
+    const LoadOpening opening = ReadFileForLoading(FileInFolder(ProgramFolder(), kOptionFileName),
+                                                   sizeof(OptionData), bytes);
+    if (opening == LoadOpening::Missing) {
         return 0;
     }
-    OptionData loaded;
-    const std::size_t read = std::fread(&loaded, 1, sizeof loaded, file);
-    std::fclose(file);
-    if (read != sizeof loaded) {
+    if (opening == LoadOpening::Refused || bytes.empty()) {
         ShowOptionError("Error loading Option Data.", "Loading Error");
         return 0;
     }
+    // An older, shorter file changes only the leading fields.
+    OptionData loaded = Options;
+    std::memcpy(&loaded, bytes.data(), bytes.size());
     ClampToDialogRanges(loaded);
     Options = loaded;
     return 1;

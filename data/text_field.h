@@ -20,6 +20,13 @@ template <std::size_t N> std::string_view TextOfField(const char (&field)[N]) {
     return std::string_view(field, end ? static_cast<const char*>(end) - field : N);
 }
 
+// Ends a field read from a file: one that holds no NUL is cut at its length less one.
+template <std::size_t N> void EndTextField(char (&field)[N]) {
+    if (std::memchr(field, 0, N) == nullptr) {
+        field[N - 1] = '\0';
+    }
+}
+
 // Sets a field to a default name with a right-aligned two-character number ("Player No.  1").
 template <std::size_t N>
 void SetNumberedName(char (&field)[N], const char* prefix, std::int32_t number) {

@@ -1,9 +1,7 @@
 // Importing a text database: reading the file, checking and mapping it, then applying it.
 #include "data/text_import.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "data/file_opening.h"
 #include "data/import_growth.h"
 #include "data/state.h"
 #include "data/text_database_messages.h"
@@ -11,13 +9,15 @@
 #include "data/text_database_reader.h"
 #include "data/text_import_mapping.h"
 
+namespace {
+
+// Far more than the largest tables written with a comment on every line.
+constexpr std::size_t kMaxDatabaseTextBytes = std::size_t(64) << 20;
+
+} // namespace
+
 int LoadDatabaseTextFile(const std::filesystem::path& path, std::string& text) {
-    std::error_code error;
-    std::ifstream file(path, std::ios::binary);
-    if (file && !std::filesystem::is_directory(path, error)) {
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    if (!file.is_open() || std::filesystem::is_directory(path, error) || file.bad()) {
+    if (ReadFileForLoading(path, kMaxDatabaseTextBytes, text) != LoadOpening::Opened) {
         ShowDatabaseError("Unable to open data file.");
         return 0;
     }

@@ -1,9 +1,12 @@
 // Naming and opening the ball-by-ball scorecard and the commentary log of a Test.
 #include "engine/match_log_files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
+#include "data/file_opening.h"
 #include "data/folders.h"
 #include "data/state.h"
 #include "data/text_field.h"
@@ -47,26 +50,34 @@ const char* const kBallByBallKey = "Quillmont - Ball By Ball Output\n"
                                    "MS     Missed Stumping\n"
                                    "W!     Wicket\n";
 
-std::string NextFreeName(const char* pattern) {
-    const std::filesystem::path folder = DatabaseFolder();
-    for (int number = 1; number <= kLastLogNumber; ++number) {
-        char name[16];
-        std::snprintf(name, sizeof name, pattern, number);
-        std::error_code error;
-        if (!std::filesystem::exists(FileInFolder(folder, name), error)) {
-            return name;
-        }
-    }
-    return "";
+// Whether a name stands in the folder in any case; a link, dangling or not, counts.
+bool IsTaken(const std::filesystem::path& folder, const char* name) {
+    std::error_code error;
+    return std::filesystem::exists(
+        std::filesystem::symlink_status(FileInFolder(folder, name), error));
 }
 
-std::FILE* CreateLog(const std::string& name, const char* failure) {
-    std::FILE* file = name.empty() ? nullptr : std::fopen((DatabaseFolder() / name).c_str(), "w");
-    if (file == nullptr) {
-        platform::ShowMessageBox(failure, "Quillmont", platform::MessageButtons::Ok,
-                                 platform::MessageIcon::Warning);
+// Creates the first log of the pattern whose name is free beside the database, and gives its
+// name; null after the failure message when none can be created.
+std::FILE* CreateLog(const char* pattern, const char* failure, std::string& name) {
+    const std::filesystem::path folder = DatabaseFolder();
+    for (int number = 1; number <= kLastLogNumber; ++number) {
+        char candidate[16];
+        std::snprintf(candidate, sizeof candidate, pattern, number);
+        if (IsTaken(folder, candidate)) {
+            continue;
+        }
+        if (std::FILE* file = CreateFileNoFollow(folder / candidate, ExistingFile::Taken)) {
+            name = candidate;
+            return file;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
     }
-    return file;
+    platform::ShowMessageBox(failure, "Quillmont", platform::MessageButtons::Ok,
+                             platform::MessageIcon::Warning);
+    return nullptr;
 }
 
 void WriteRule(int lineEnds) {
@@ -75,19 +86,11 @@ void WriteRule(int lineEnds) {
 
 } // namespace
 
-std::string NextBallByBallFileName() {
-    return NextFreeName("BBB-%04d.TXT");
-}
-
-std::string NextCommentaryFileName() {
-    return NextFreeName("COMM%04d.TXT");
-}
-
 void OpenMatchLogs(int testIndex, bool withCommentary) {
     CloseMatchLogFiles();
     if (CurrentSeries.ballByBallWanted == 1) {
-        const std::string name = NextBallByBallFileName();
-        BallByBallFile = CreateLog(name, "Unable to open Ball by Ball Test file.");
+        std::string name;
+        BallByBallFile = CreateLog("BBB-%04d.TXT", "Unable to open Ball by Ball Test file.", name);
         if (BallByBallFile != nullptr) {
             SetTextField(CurrentSeries.ballByBallNames[testIndex], name);
             WriteRule(1);
@@ -96,8 +99,8 @@ void OpenMatchLogs(int testIndex, bool withCommentary) {
         }
     }
     if (withCommentary) {
-        const std::string name = NextCommentaryFileName();
-        CommentaryFile = CreateLog(name, "Unable to open Commentary Test file.");
+        std::string name;
+        CommentaryFile = CreateLog("COMM%04d.TXT", "Unable to open Commentary Test file.", name);
         if (CommentaryFile != nullptr) {
             SetTextField(CurrentSeries.commentaryNames[testIndex], name);
         }

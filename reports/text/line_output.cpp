@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/file_opening.h"
 #include "reports/html/html_escape.h"
 #include "reports/state.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr const char* kMissingInsertedFile = "** Intended Inserted File Not Found **";
 // An inserted file is read in pieces of this many characters.
 constexpr int kInsertPiece = 89;
+// Far more than the longest match log.
+constexpr std::size_t kMaxInsertedFileBytes = std::size_t(64) << 20;
 
 void WriteLineToStream(std::string_view line) {
     if (EscapeFlushedLines) {
@@ -122,7 +125,9 @@ void WriteRawText(std::string_view text) {
 }
 
 int InsertTextFile(const std::filesystem::path& path) {
-    std::FILE* file = std::fopen(path.c_str(), "r");
+    std::size_t size = 0;
+    LoadOpening opening = LoadOpening::Refused;
+    std::FILE* file = OpenFileForLoading(path, kMaxInsertedFileBytes, &size, &opening);
     if (file == nullptr) {
         WriteCentredLine(kMissingInsertedFile);
         return 0;
@@ -147,7 +152,9 @@ int InsertTextFile(const std::filesystem::path& path) {
 }
 
 int OpenOutputFile() {
-    OutputFile = CurrentFileName.empty() ? nullptr : std::fopen(CurrentFileName.c_str(), "w");
+    OutputFile = CurrentFileName.empty()
+                     ? nullptr
+                     : CreateFileNoFollow(CurrentFileName, ExistingFile::Replaced);
     return OutputFile != nullptr ? 1 : 0;
 }
 

@@ -28,12 +28,13 @@ void WriteNewLine();
 void WriteNewLines(int count);
 void WriteRawText(std::string_view text);
 
-// Copies a text file into the output line by line; a missing file becomes a centred
-// "** Intended Inserted File Not Found **" line and 0.
+// Copies a text file into the output line by line; a missing file, or one that is not a
+// regular file, becomes a centred "** Intended Inserted File Not Found **" line and 0.
 int InsertTextFile(const std::filesystem::path& path);
 
-// Makes the file named by CurrentFileName (created or emptied) the output stream; 0 when it
-// cannot be opened, the stream then none.
+// Makes the file named by CurrentFileName (created, or emptied when it is a regular file) the
+// output stream; 0 when it cannot be opened or the name is a link or anything but a file, the
+// stream then none.
 int OpenOutputFile();
 int OpenOutputFileNamed(const std::filesystem::path& path);
 void CloseOutputFile();

@@ -6,6 +6,7 @@
 
 #include "data/database_file.h"
 #include "data/folders.h"
+#include "data/loaded_text.h"
 #include "data/start_up_tables.h"
 #include "data/state.h"
 #include "data/tables.h"
@@ -28,6 +29,16 @@ void FillRecordsWithPattern() {
     fill(SquadTable, kCounts.squads * sizeof(SquadStructure), 2);
     fill(GroundTable, kCounts.grounds * sizeof(GroundStructure), 3);
     fill(RecordsTable, kCounts.records * sizeof(RecordsStructure), 4);
+    // Text fields end within their length, as every loaded one does.
+    for (int i = 0; i < kCounts.players; ++i) {
+        EndTextFields(PlayerTable[i]);
+    }
+    for (int i = 0; i < kCounts.squads; ++i) {
+        EndTextFields(SquadTable[i]);
+    }
+    for (int i = 0; i < kCounts.grounds; ++i) {
+        EndTextFields(GroundTable[i]);
+    }
 }
 
 std::string TableBytes() {
@@ -81,6 +92,39 @@ TEST_F(DatabaseFile, SavingAndLoadingGivesBackEveryByte) {
     EXPECT_EQ(once.substr(468), records);
 }
 
+TEST_F(DatabaseFile, ATextFieldStoredWithoutItsNulIsCutAtItsLengthOnLoad) {
+    std::memset(PlayerTable[2].surname, 'S', sizeof PlayerTable[2].surname);
+    std::memset(PlayerTable[2].initials, 'I', sizeof PlayerTable[2].initials);
+    std::memset(SquadTable[1].name, 'C', sizeof SquadTable[1].name);
+    std::memset(SquadTable[1].shortName, 'D', sizeof SquadTable[1].shortName);
+    std::memset(SquadTable[1].displayNames[29], 'E', sizeof SquadTable[1].displayNames[29]);
+    std::memset(GroundTable[3].name, 'G', sizeof GroundTable[3].name);
+    std::memcpy(GroundTable[4].name, "Short\0kept after", 17);
+    ASSERT_EQ(SaveDatabase(path), 1);
+
+    ASSERT_EQ(LoadDatabase(path), 1);
+
+    struct Field {
+        const char* name;
+        const char* text;
+        std::string expected;
+    };
+    const Field fields[] = {
+        {"surname", PlayerTable[2].surname, std::string(20, 'S')},
+        {"initials", PlayerTable[2].initials, std::string(8, 'I')},
+        {"squad name", SquadTable[1].name, std::string(20, 'C')},
+        {"short name", SquadTable[1].shortName, std::string(8, 'D')},
+        {"display name", SquadTable[1].displayNames[29], std::string(29, 'E')},
+        {"ground name", GroundTable[3].name, std::string(20, 'G')},
+        {"ground name with its NUL", GroundTable[4].name, "Short"},
+    };
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.name);
+        EXPECT_EQ(std::string(field.text), field.expected);
+    }
+    EXPECT_EQ(std::memcmp(GroundTable[4].name + 6, "kept after", 10), 0);
+}
+
 TEST_F(DatabaseFile, EqualCountsAreReadIntoTheTablesInPlace) {
     ASSERT_EQ(SaveDatabase(path), 1);
     PlayerStructure* const players = PlayerTable;
@@ -117,7 +161,8 @@ TEST_F(DatabaseFile, ARecordStoredSmallerFillsTheStartOfItsSlot) {
     TableCounts = StartUpTableCounts();
     ASSERT_EQ(LoadDatabase(path), 1);
     const auto* first = reinterpret_cast<const std::uint8_t*>(&PlayerTable[1]);
-    EXPECT_EQ(std::memcmp(first, file.data() + 468 + 300, 300), 0);
+    // The names are ended as in every loaded record; the bytes after them are as stored.
+    EXPECT_EQ(std::memcmp(first + 30, file.data() + 468 + 300 + 30, 270), 0);
     // The rest of the slot keeps what the rebuilt table held: zero reserved bytes.
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(first) + 300, 36), std::string(36, '\0'));
 }

@@ -100,25 +100,50 @@ TEST_F(SettingsFiles, AMissingOptionFileKeepsTheDefaultsSilently) {
     EXPECT_TRUE(Headless().shownBoxes.empty());
 }
 
-TEST_F(SettingsFiles, AShortOptionFileKeepsTheDefaultsAndSaysSo) {
-    for (const std::size_t length : {std::size_t(0), std::size_t(10), std::size_t(23)}) {
+TEST_F(SettingsFiles, AShortOptionFileChangesOnlyTheFieldsItHolds) {
+    OptionData saved;
+    SetDefaultOptions(saved);
+    saved.messageBits = 0x1234;
+    saved.resolution = 3;
+    saved.teamBattingAggression = 9;
+    saved.playerBowlingAggression = 1;
+    saved.outputBits = 0x0006;
+    saved.gameBits = 0x0201;
+    saved.testDays = 4;
+    saved.oversPerDay = 100;
+    saved.followOnRuns = 150;
+    saved.wideRuns = 2;
+    saved.matchBits = 0x01020302;
+    const std::string savedBytes(reinterpret_cast<const char*>(&saved), sizeof saved);
+    for (const std::size_t length :
+         {std::size_t(1), std::size_t(3), std::size_t(13), std::size_t(17), std::size_t(23)}) {
         SCOPED_TRACE(length);
         Headless().reset();
         std::filesystem::create_directories(folder / "zovurid");
-        WriteFileBytes(programFile("OPTION.DAT"), std::string(length, '\x01'));
-        EXPECT_EQ(LoadOptions(), 0);
-        EXPECT_EQ(OptionBytes(), DefaultOptionBytes());
-        ASSERT_EQ(Headless().shownBoxes.size(), 1u);
-        EXPECT_EQ(Headless().shownBoxes[0].text, "Error loading Option Data.");
-        EXPECT_EQ(Headless().shownBoxes[0].title, "Loading Error");
+        WriteFileBytes(programFile("OPTION.DAT"), savedBytes.substr(0, length));
+        SetDefaultOptions(Options);
+        EXPECT_EQ(LoadOptions(), 1);
+        EXPECT_EQ(OptionBytes(),
+                  savedBytes.substr(0, length) + DefaultOptionBytes().substr(length));
+        EXPECT_TRUE(Headless().shownBoxes.empty());
     }
 }
 
-TEST_F(SettingsFiles, AnOptionFileOfAnyCaseOrLengthIsReadForItsFirstTwentyFourBytes) {
+TEST_F(SettingsFiles, AnEmptyOptionFileKeepsTheDefaultsAndSaysSo) {
+    std::filesystem::create_directories(folder / "zovurid");
+    WriteFileBytes(programFile("OPTION.DAT"), "");
+    EXPECT_EQ(LoadOptions(), 0);
+    EXPECT_EQ(OptionBytes(), DefaultOptionBytes());
+    ASSERT_EQ(Headless().shownBoxes.size(), 1u);
+    EXPECT_EQ(Headless().shownBoxes[0].text, "Error loading Option Data.");
+    EXPECT_EQ(Headless().shownBoxes[0].title, "Loading Error");
+}
+
+TEST_F(SettingsFiles, AnOptionFileOfAnyCaseIsReadAndSavedUnderItsOwnName) {
     std::filesystem::create_directories(folder / "zovurid");
     std::string bytes = DefaultOptionBytes();
     bytes[12] = 3;
-    WriteFileBytes(programFile("option.dat"), bytes + "trailing bytes");
+    WriteFileBytes(programFile("option.dat"), bytes);
     ASSERT_EQ(LoadOptions(), 1);
     EXPECT_EQ(Options.testDays, 3);
     ASSERT_EQ(SaveOptions(), 1);
@@ -162,6 +187,54 @@ TEST_F(SettingsFiles, AMailFileWrittenInTextModeLoadsWithEachFieldEnded) {
     EXPECT_STREQ(Mail.server, "smtp.example.org");
     EXPECT_EQ(std::string(Mail.address), std::string(127, 'a'));
     EXPECT_STREQ(Mail.name, "Skipper");
+}
+
+// A field of MAIL.DAT as it lies on disk: text mode stores each line feed as CR LF.
+std::string MailFieldOnDisk(const std::string& inMemory) {
+    std::string padded = inMemory + std::string(128 - inMemory.size(), '\0');
+    std::string disk;
+    for (char c : padded) {
+        disk += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    return disk;
+}
+
+TEST_F(SettingsFiles, AMailFieldHoldingALineBreakKeepsItsFirstLineAndTheFieldsTheirPlaces) {
+    const char* const servers[] = {"smtp.example.org\r\nRCPT TO:<x@example.org>",
+                                   "smtp.example.org\r\r\n", "smtp.example.org\nmore",
+                                   "smtp.example.org\rmore"};
+    std::filesystem::create_directories(folder / "zovurid");
+    for (const char* server : servers) {
+        SCOPED_TRACE(server);
+        WriteFileBytes(programFile("MAIL.DAT"), MailFieldOnDisk(server) +
+                                                    MailFieldOnDisk("captain@example.org") +
+                                                    MailFieldOnDisk("The Captain"));
+        ASSERT_EQ(LoadMailSettings(), 1);
+        EXPECT_STREQ(Mail.server, "smtp.example.org");
+        EXPECT_STREQ(Mail.address, "captain@example.org");
+        EXPECT_STREQ(Mail.name, "The Captain");
+
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_EQ(SaveMailSettings(), 1);
+            ASSERT_EQ(LoadMailSettings(), 1);
+            EXPECT_STREQ(Mail.server, "smtp.example.org");
+            EXPECT_STREQ(Mail.address, "captain@example.org");
+            EXPECT_STREQ(Mail.name, "The Captain");
+        }
+        EXPECT_EQ(ReadFileBytes(programFile("MAIL.DAT")),
+                  MailFieldOnDisk("smtp.example.org") + MailFieldOnDisk("captain@example.org") +
+                      MailFieldOnDisk("The Captain"));
+    }
+}
+
+TEST_F(SettingsFiles, AMailSettingSavedWithALineBreakIsStoredAsItsFirstLine) {
+    std::strcpy(Mail.server, "smtp.example.org");
+    std::strcpy(Mail.address, "captain@example.org\r\nBcc: all@example.org");
+    std::strcpy(Mail.name, "The Captain");
+    ASSERT_EQ(SaveMailSettings(), 1);
+    ASSERT_EQ(LoadMailSettings(), 1);
+    EXPECT_STREQ(Mail.address, "captain@example.org");
+    EXPECT_STREQ(Mail.name, "The Captain");
 }
 
 TEST_F(SettingsFiles, AMissingMailFileLeavesTheSettingsEmpty) {
