@@ -11,6 +11,7 @@
 
 #include "data/atomic_file.h"
 #include "data/database_file.h"
+#include "data/folders.h"
 #include "data/mail_file.h"
 #include "data/option_file.h"
 #include "data/state.h"
@@ -143,6 +144,15 @@ TEST_F(FileSafety, TheLargestFileTheOptionFormatHoldsIsItsRecord) {
     WriteFileBytes(programFolder() / "OPTION.DAT", std::string(sizeof(OptionData) + 1, '\x01'));
     EXPECT_EQ(LoadOptions(), 0);
     ExpectOneBox("Error loading Option Data.");
+}
+
+TEST_F(FileSafety, ASavedPositionIsOfferedOnlyWhenItIsAFile) {
+    DatabasePath = folder / "League.db";
+    ASSERT_EQ(mkfifo((folder / "League.dat").c_str(), 0600), 0);
+    EXPECT_FALSE(GetSavedPositionPath(nullptr));
+    fs::remove(folder / "League.dat");
+    fs::create_directory(folder / "League.dat");
+    EXPECT_FALSE(GetSavedPositionPath(nullptr));
 }
 
 // A save that writes to a path and the bytes it then holds.
