@@ -31,6 +31,15 @@ struct Rect {
     bool empty() const { return right <= left || bottom <= top; }
 };
 
+// How far a frame reaches beyond the face it holds, on each side.
+struct Insets {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const Insets&, const Insets&) = default;
+};
+
 struct Colour {
     std::uint8_t red = 0;
     std::uint8_t green = 0;

@@ -133,8 +133,10 @@ Size ClientSize(WindowId window) {
     if (record == nullptr) {
         return {};
     }
-    const int frame = record->border ? 2 : 0;
-    return {std::max(0, record->rect.width() - frame), std::max(0, record->rect.height() - frame)};
+    const int border = record->border ? 2 : 0;
+    const Insets& frame = record->frame;
+    return {std::max(0, record->rect.width() - border - frame.left - frame.right),
+            std::max(0, record->rect.height() - border - frame.top - frame.bottom)};
 }
 
 void ShowWindow(WindowId window, bool visible) {
@@ -197,6 +199,12 @@ void RepaintWindow(WindowId window) {
 void NoteControlText(WindowId control, std::string_view text) {
     if (WindowRecord* record = MutableWindow(control)) {
         record->text = std::string(text);
+    }
+}
+
+void NoteFrameInsets(WindowId window, const Insets& frame) {
+    if (WindowRecord* record = MutableWindow(window)) {
+        record->frame = frame;
     }
 }
 

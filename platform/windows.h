@@ -49,6 +49,7 @@ struct WindowRecord {
     Colour background{192, 192, 192};
     bool border = false;
     std::string iconName; // a top-level window's icon or a static icon's picture
+    Insets frame;         // a top-level window: its title bar, borders and menu bar
     WindowProcedure procedure;
 
     // Controls.
@@ -97,6 +98,8 @@ WindowId ControlWindow(WindowId parent, int controlId);
 std::vector<WindowId> ChildWindows(WindowId parent);
 
 void MoveWindow(WindowId window, const Rect& rect);
+// A top-level window's rectangle is its whole frame on the screen, title bar and menu bar
+// included; the face is what the frame leaves of it.
 Rect WindowRectangle(WindowId window);
 // The size of the window's face.
 Size ClientSize(WindowId window);
@@ -116,6 +119,8 @@ void RepaintWindow(WindowId window);
 
 // For the back ends: the user typed into a control; its text is now this.
 void NoteControlText(WindowId control, std::string_view text);
+// For the back ends: what a top-level window's frame now takes of its rectangle.
+void NoteFrameInsets(WindowId window, const Insets& frame);
 
 // For the back ends and the tests: every window and the queue forgotten, as at start-up.
 void ResetWindows();

@@ -99,11 +99,10 @@ void QtBackend::applyGeometry(const WindowRecord& window, QWidget& widget) {
     switch (window.kind) {
     case WindowKind::TopLevel: {
         MainFrame& frame = *frames_.at(window.id);
-        frame.canvas->setFixedSize(rect.size());
-        frame.canvas->face.resize(rect.size(), window.background);
-        // The frame keeps its old size unless told to fit the canvas again.
-        frame.adjustSize();
+        const QMargins taken = frame.fitTo(rect.size());
+        frame.canvas->face.resize(frame.canvas->size(), window.background);
         frame.move(rect.topLeft());
+        NoteFrameInsets(window.id, {taken.left(), taken.top(), taken.right(), taken.bottom()});
         frame.setWindowTitle(FromWindows1252(window.text));
         if (window.visible && !frame.isVisible()) {
             frame.show();
@@ -143,6 +142,11 @@ void QtBackend::windowCreated(const WindowRecord& window) {
     case WindowKind::TopLevel: {
         auto* frame = new MainFrame(window.id);
         frame->setWindowIcon(QIcon(IconPixmap(window.iconName)));
+        frame->onDecorationChanged = [this, id = window.id] {
+            if (const WindowRecord* record = FindWindow(id)) {
+                windowChanged(*record);
+            }
+        };
         frames_[window.id] = frame;
         canvases_[window.id] = frame->canvas;
         widget = frame;
@@ -258,6 +262,10 @@ void QtBackend::quitMessageLoop(int code) {
 void QtBackend::menuChanged() {
     if (const auto it = frames_.find(MainWindow()); it != frames_.end()) {
         BuildMenuBar(*it->second);
+        // The new menu bar may take another height from the frame.
+        if (const WindowRecord* record = FindWindow(MainWindow())) {
+            windowChanged(*record);
+        }
     }
 }
 

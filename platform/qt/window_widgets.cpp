@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/message_queue.h"
 #include "platform/qt/qt_painting.h"
@@ -66,9 +68,41 @@ MainFrame::MainFrame(WindowId window) : canvas(new Canvas(window, false, this)),
     setCentralWidget(canvas);
 }
 
+QMargins MainFrame::fitTo(QSize outer) {
+    fittedDecoration_ = decoration();
+    const QSize inner = outer.shrunkBy(fittedDecoration_);
+    // The menu bar's height is what the window's layout gives it, found by trying.
+    int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        canvas->setFixedSize(std::max(1, inner.width()), std::max(1, inner.height() - menuHeight));
+        adjustSize();
+        const int taken = height() - canvas->height();
+        if (taken == menuHeight) {
+            break;
+        }
+        menuHeight = taken;
+    }
+    return fittedDecoration_ + QMargins(0, menuHeight, 0, 0);
+}
+
+QMargins MainFrame::decoration() const {
+    const QWindow* window = windowHandle();
+    return window != nullptr ? window->frameMargins() : QMargins();
+}
+
 void MainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     PostWindowMessage(window_, {kCloseMessage, 0, 0});
+}
+
+bool MainFrame::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
+        decoration() != fittedDecoration_ && onDecorationChanged) {
+        onDecorationChanged();
+    }
+    return handled;
 }
 
 DialogWidget::DialogWidget(WindowId dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {

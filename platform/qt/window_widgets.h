@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QWidget>
+#include <functional>
 
 #include "platform/types.h"
 
@@ -42,11 +43,22 @@ class MainFrame : public QMainWindow {
     explicit MainFrame(WindowId window);
     Canvas* canvas;
 
+    // Gives the whole frame, title bar and menu bar included, the outer size: the canvas gets
+    // what they leave. Returns what they take.
+    QMargins fitTo(QSize outer);
+    // Called when the window system's title bar and borders around the frame changed size.
+    std::function<void()> onDecorationChanged;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
+    // The title bar and borders the window system draws around the frame; none until it shows.
+    QMargins decoration() const;
+
     WindowId window_;
+    QMargins fittedDecoration_;
 };
 
 // A modal dialog with a face its procedure paints; it closes only when the procedure ends it.

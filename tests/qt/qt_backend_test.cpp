@@ -176,16 +176,22 @@ TEST_F(QtPlatform, APainterDrawingOutsideAPaintEventShowsInTheWindow) {
 }
 
 // A smaller screen size makes the whole main window smaller, not only its face.
+// The rectangle holds the whole frame, title bar and menu bar included; the face is the rest.
 TEST_F(QtPlatform, TheMainWindowShrinksAndGrowsWithItsRectangle) {
-    QWidget* frame = backend->widgetOf(main);
+    platform::SetMainMenu(
+        {{"&Series", 0, "", false, false, {{"&Results", 1205, "", false, true, {}}}}}, {});
+    auto* frame = static_cast<QMainWindow*>(backend->widgetOf(main));
     for (const platform::Rect rect :
          {platform::Rect{0, 0, 1024, 768}, platform::Rect{0, 0, 640, 480},
           platform::Rect{0, 0, 800, 600}}) {
         platform::MoveWindow(main, rect);
-        ProcessEventsUntil([&] { return frame->width() == rect.width(); });
-        EXPECT_EQ(frame->width(), rect.width());
-        EXPECT_EQ(backend->faceOf(main).size(), QSize(rect.width(), rect.height()));
-        EXPECT_LE(frame->height(), rect.height() + 40) << rect.height();
+        ProcessEventsUntil([&] { return frame->frameGeometry().width() == rect.width(); });
+        EXPECT_EQ(frame->frameGeometry().size(), QSize(rect.width(), rect.height()));
+        const QSize face = frame->centralWidget()->size();
+        EXPECT_LT(face.height(), rect.height() - frame->menuBar()->height() + 1);
+        EXPECT_EQ(backend->faceOf(main).size(), face);
+        const platform::Size client = platform::ClientSize(main);
+        EXPECT_EQ(QSize(client.width, client.height), face);
     }
 }
 
