@@ -85,15 +85,15 @@ void PaintMatchWindow(MatchWindowIndex index) {
         return;
     }
     const platform::WindowId window = MatchWindow(index);
-    if (MatchWindows.eraseFlags[index] == 1) {
+    const platform::Size client = platform::ClientSize(window);
+    // The Over window is painted from its green every time; the others while their flag asks.
+    if (index == kOverWindow) {
         platform::DrawingContext context(window);
-        const platform::Size client = platform::ClientSize(window);
-        if (index == kOverWindow) {
-            FillGreenRect(context, {0, 0, client.width, client.height});
-            MatchWindows.eraseFlags[index] = 0;
-        } else {
-            context.fillRect({0, 0, client.width, client.height}, kKinds[index].fill);
-        }
+        FillGreenRect(context, {0, 0, client.width, client.height});
+        MatchWindows.eraseFlags[index] = 0;
+    } else if (MatchWindows.eraseFlags[index] == 1) {
+        platform::DrawingContext context(window);
+        context.fillRect({0, 0, client.width, client.height}, kKinds[index].fill);
     }
     if (InningsBegun()) {
         DrawContent(index);

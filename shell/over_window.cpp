@@ -65,8 +65,10 @@ int DrawBall(platform::DrawingContext& context, int x, int y, int code, int faci
     return x + kRowHeight;
 }
 
-// The row's bowler and balls; returns where its next ball would go.
-int DrawRow(platform::DrawingContext& context, const OverStripRow& row, int y, int charWidth) {
+// The row's bowler and balls over the row's green; returns where its next ball would go.
+int DrawRow(platform::DrawingContext& context, const OverStripRow& row, int y, int width,
+            int charWidth) {
+    FillGreenRect(context, {0, y - 3, width, y + kRowHeight - 4});
     context.setAlignment(platform::TextAlignment::Left);
     context.textOut(charWidth, y + 12, XIDisplayName(FieldingSide(), row.head));
     int x = kFirstIconLeft;
@@ -100,7 +102,8 @@ int DrawAllRows(platform::WindowId window, bool fromBackground) {
     int nextLeft = kFirstIconLeft;
     int row = 0;
     for (; row <= lastRow && Current.overStrip[row].head != kNone16; ++row) {
-        nextLeft = DrawRow(context, Current.overStrip[row], RowTop(window, row), charWidth);
+        nextLeft =
+            DrawRow(context, Current.overStrip[row], RowTop(window, row), client.width, charWidth);
     }
     FillGreenRect(context, {0, RowTop(window, row) - 3, client.width, client.height});
     DrawPlayStoppedNotice(context);

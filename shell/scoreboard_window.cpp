@@ -42,12 +42,16 @@ std::string BattingSquadOf(int innings) {
 
 class Board {
   public:
+    // The board is drawn anew over its grey: a centred text that grew shorter, or a line that
+    // is no longer shown, leaves nothing behind.
     explicit Board(platform::WindowId window) : context_(window) {
         const platform::TextMetrics metrics =
             platform::DrawingContext(platform::MainWindow()).metrics();
         line = metrics.height + metrics.externalLeading;
         charWidth = metrics.averageCharWidth;
-        half = platform::ClientSize(window).width / 2;
+        const platform::Size client = platform::ClientSize(window);
+        half = client.width / 2;
+        context_.fillRect({0, 0, client.width, client.height}, kGrey);
         context_.setBackgroundColour(kGrey);
         context_.setOpaqueText(true);
     }

@@ -56,6 +56,8 @@ void DrawConditionIcons(platform::DrawingContext& context, int right) {
     for (const auto& icon : kIcons) {
         char name[24];
         std::snprintf(name, sizeof name, icon.name, icon.number);
+        // The icons leave parts of their square open: the one drawn before must not show there.
+        context.fillRect({x, 0, x + kButtonSize, kButtonSize}, kLightGrey);
         context.drawIcon(x, 0, name);
         x += kButtonSize;
     }
