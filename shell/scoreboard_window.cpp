@@ -135,8 +135,9 @@ void DrawInningsAndScore(Board& board) {
 }
 
 void DrawLastWicket(Board& board) {
+    // The batsman out last may be of an earlier innings until this one has lost a wicket.
     const int out = Current.lastBatsmanOut;
-    if (out == kNone16) {
+    if (out == kNone16 || CurrentInnings->wickets == 0) {
         return;
     }
     const BatsmanInnings batsman = CurrentInnings->batsmen[out % 11];

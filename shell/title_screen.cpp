@@ -7,6 +7,8 @@
 #include "engine/state.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "shell/live_test.h"
+#include "shell/match_windows.h"
 #include "shell/state.h"
 #include "shell/title_screen_text.h"
 
@@ -15,6 +17,19 @@ namespace {
 constexpr platform::Colour kGreen{0, 128, 0};
 constexpr platform::Colour kTitleColour{255, 255, 0};
 constexpr platform::Colour kTextColour{255, 255, 255};
+
+// While a Test is live its windows cover the title screen, and are drawn again with it: those
+// of the layout width in play.
+void RepaintLiveMatchWindows() {
+    if (!IsLiveTest()) {
+        return;
+    }
+    for (const MatchWindowIndex index :
+         {kOverWindow, kScoreboardWindow, kMenuWindow, kBowlersWindow, kAggressionWindow,
+          kMatchHeaderWindow, kHighlightsWindow, kSessionWindow, kScorecardWindow}) {
+        RepaintMatchWindow(MatchWindow(index), true);
+    }
+}
 
 } // namespace
 
@@ -28,6 +43,7 @@ void PaintTitleScreen() {
         const platform::Size client = platform::ClientSize(window);
         context.fillRect({0, 0, client.width, client.height}, kGreen);
         MainWindowEraseFlag = 0;
+        RepaintLiveMatchWindows();
     }
     const int centre = LayoutWidth / 2;
     const int middle = LayoutHeight / 2;
