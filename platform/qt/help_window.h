@@ -17,6 +17,7 @@ class HelpWindow : public QWidget {
     void showPage(std::string_view page);
 
   private:
+    void placeOverOwner();
     void showTitle();
 
     QTextBrowser* browser_;

@@ -1,7 +1,11 @@
 // The help window under Qt: it shows the page asked for, follows links between the pages, goes
-// back, and is one window for every request.
+// back, and is one window for every request; it opens over the game's window and closes by its
+// button and keys, also where no window manager gives it a title bar.
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
+#include <cstdlib>
 
 #include "platform/help.h"
 #include "platform/windows.h"
@@ -49,6 +53,47 @@ TEST_F(HelpWindow, ShowsThePageFollowsItsLinksAndGoesBack) {
     Button("help-contents")->click();
     EXPECT_EQ(window->windowTitle(), "Zovurid Help - Contents");
     SaveImage(window, "HelpWindow.png");
+}
+
+TEST_F(HelpWindow, OpensCentredOverTheMainWindowAndOnTheScreen) {
+    QWidget* main = backend->widgetOf(platform::MainWindow());
+    platform::MoveWindow(platform::MainWindow(), {100, 150, 740, 630});
+    platform::ShowHelpPage(resources::kHelpContentsPage);
+    QWidget* help = backend->helpWindow();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return help->isVisible(); }));
+    const QPoint offset = help->frameGeometry().center() - main->frameGeometry().center();
+    EXPECT_LE(std::abs(offset.x()), 2);
+    EXPECT_LE(std::abs(offset.y()), 2);
+
+    // Over a window at the top of the screen it stays on the screen, its buttons in reach.
+    help->close();
+    platform::MoveWindow(platform::MainWindow(), {0, 0, 640, 480});
+    platform::ShowHelpPage(resources::kHelpContentsPage);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return help->isVisible(); }));
+    EXPECT_TRUE(help->screen()->geometry().contains(help->frameGeometry()));
+}
+
+TEST_F(HelpWindow, ItsButtonEscapeAndTheDesktopsCloseKeyCloseIt) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    keys << QKeySequence(Qt::CTRL | Qt::Key_W) << QKeySequence(Qt::Key_Escape);
+    for (const QKeySequence& key : keys) {
+        platform::ShowHelpPage(resources::kHelpContentsPage);
+        QWidget* help = backend->helpWindow();
+        ASSERT_TRUE(help->isVisible());
+        // One shortcut for each key: two of one key would both stay silent.
+        int found = 0;
+        for (QShortcut* shortcut : help->findChildren<QShortcut*>()) {
+            if (shortcut->key() == key) {
+                ++found;
+                emit shortcut->activated();
+            }
+        }
+        EXPECT_EQ(found, 1) << key.toString().toStdString();
+        EXPECT_FALSE(help->isVisible()) << key.toString().toStdString();
+    }
+    platform::ShowHelpPage(resources::kHelpContentsPage);
+    Button("help-close")->click();
+    EXPECT_FALSE(backend->helpWindow()->isVisible());
 }
 
 } // namespace
