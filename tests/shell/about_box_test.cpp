@@ -96,6 +96,32 @@ TEST_F(AboutBox, ItsButtonsOpenTheAddressesAndTheBoxStaysOpen) {
     EXPECT_EQ(Headless().openedAddresses,
               (std::vector<std::string>{kContactMailAddress, kHomePageAddress}));
     EXPECT_EQ(std::string(kContactMailAddress).rfind("mailto:", 0), 0u);
+    EXPECT_TRUE(Headless().shownBoxes.empty());
+    EXPECT_TRUE(Headless().scriptFaults.empty());
+}
+
+TEST_F(AboutBox, AnAddressTheDesktopCannotOpenIsToldInABox) {
+    Headless().openAddressSucceeds = false;
+    bool openAfterBoxes = false;
+    Headless().dialogScripts.push_back(
+        {"AboutBox",
+         {DialogAction::click(154), DialogAction::click(156), DialogAction::look([&](WindowId box) {
+              openAfterBoxes = !platform::FindWindow(box)->ended;
+              EXPECT_EQ(Headless().focusedControl, platform::ControlWindow(box, 150));
+          }),
+          DialogAction::click(150)}});
+    RunAboutBox();
+    EXPECT_TRUE(openAfterBoxes);
+    ASSERT_EQ(Headless().shownBoxes.size(), 2u);
+    EXPECT_EQ(Headless().shownBoxes[0].text,
+              "Unable to write an e-mail message to contact@quillmont.example.org:\nno mail "
+              "program is set up on this desktop.");
+    EXPECT_EQ(Headless().shownBoxes[1].text, "Unable to open https://quillmont.example.org/:\nno "
+                                             "web browser is set up on this desktop.");
+    for (const platform::MessageBoxRequest& box : Headless().shownBoxes) {
+        EXPECT_EQ(box.title, "About Quillmont");
+        EXPECT_EQ(box.icon, platform::MessageIcon::Warning);
+    }
     EXPECT_TRUE(Headless().scriptFaults.empty());
 }
 
