@@ -2,6 +2,7 @@
 #include "platform/qt/window_widgets.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -70,18 +71,19 @@ MainFrame::MainFrame(WindowId window) : canvas(new Canvas(window, false, this)),
 
 QMargins MainFrame::fitTo(QSize outer) {
     fittedDecoration_ = decoration();
-    const QSize inner = outer.shrunkBy(fittedDecoration_);
-    // The menu bar's height is what the window's layout gives it, found by trying.
-    int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        canvas->setFixedSize(std::max(1, inner.width()), std::max(1, inner.height() - menuHeight));
-        adjustSize();
-        const int taken = height() - canvas->height();
-        if (taken == menuHeight) {
-            break;
+    const QSize inner = outer.shrunkBy(fittedDecoration_).expandedTo(QSize(1, 1));
+    // The menu bar takes the height the window's layout will give it at this width.
+    int menuHeight = 0;
+    if (const QWidget* bar = menuWidget()) {
+        menuHeight = bar->heightForWidth(std::max(inner.width(), bar->minimumWidth()));
+        if (menuHeight < 0) {
+            menuHeight = bar->sizeHint().height();
         }
-        menuHeight = taken;
     }
+    canvas->setFixedSize(inner.width(), std::max(1, inner.height() - menuHeight));
+    // The layout takes the canvas's new size at once, so the frame may shrink to it.
+    layout()->activate();
+    resize(inner.width(), canvas->height() + menuHeight);
     return fittedDecoration_ + QMargins(0, menuHeight, 0, 0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "data/state.h"
 #include "engine/state.h"
+#include "platform/menu.h"
 #include "platform/windows.h"
 #include "shell/match_layout.h"
 #include "shell/match_windows.h"
@@ -43,6 +44,8 @@ TEST_P(MainWindowFit, TheFrameFitsTheScreenAndTheMatchWindowsTheFace) {
     auto* frame = qobject_cast<QMainWindow*>(backend->widgetOf(main));
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(ProcessEventsUntil([&] { return frame->isVisible(); }));
+    // The menu changes while the window shows, as it does all through play.
+    platform::EnableMenuItem(1205, true);
     QApplication::processEvents();
     LayoutMatchWindows(false);
     QApplication::processEvents();
