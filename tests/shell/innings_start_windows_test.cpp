@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "data/options_record.h"
 #include "data/state.h"
 #include "data/text_field.h"
 #include "engine/match_messages.h"
@@ -15,40 +14,22 @@
 #include "platform/message_queue.h"
 #include "platform/windows.h"
 #include "shell/match_handlers.h"
-#include "shell/match_window_hooks.h"
 #include "shell/match_windows.h"
 #include "shell/menu_commands.h"
-#include "shell/series_runner.h"
 #include "shell/state.h"
 #include "shell/title_screen.h"
-#include "tests/engine/starter_series_fixture.h"
+#include "tests/shell/watched_series_fixture.h"
 #include "tests/support/headless.h"
 
 namespace {
 
-class InningsStartWindows : public StarterSeries {
+class InningsStartWindows : public WatchedSeries {
   protected:
     void SetUp() override {
-        SetUpSeries(0, 2, 1, 11);
-        Options.gameBits |= kWatchComputerSeries;
-        Options.gameBits &= ~kControlBallByBall;
-        Options.messageBits = 0;
-        OpenUnattendedMainWindow();
-        platform::MoveWindow(platform::MainWindow(), {0, 0, 1024, 768});
+        SetUpWatchedSeries(11, 1024, 768);
         MatchHandlers handlers = InstalledMatchHandlers();
         handlers.paintTitleScreen = PaintTitleScreen;
         InstallMatchHandlers(handlers);
-        InstallMainMenu();
-        InitToolbar(ToolbarButtons);
-        ASSERT_EQ(CreateMatchWindows(platform::MainWindow()), 1);
-        InstallMatchWindows();
-        LayoutWidth = 1024;
-        Current.testIndex = 0;
-    }
-
-    static void RunUntilIdle() {
-        while (platform::DeliverOneMessage()) {
-        }
     }
 
     // Plays on, over by over, until play waits before the first ball of the innings.

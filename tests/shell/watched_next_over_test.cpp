@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "data/options_record.h"
 #include "data/state.h"
 #include "engine/match_messages.h"
 #include "engine/state.h"
@@ -14,38 +13,21 @@
 #include "platform/message_queue.h"
 #include "platform/windows.h"
 #include "shell/match_boxes.h"
-#include "shell/match_window_hooks.h"
 #include "shell/match_windows.h"
 #include "shell/menu_commands.h"
-#include "shell/series_runner.h"
 #include "shell/state.h"
-#include "tests/engine/starter_series_fixture.h"
+#include "tests/shell/watched_series_fixture.h"
 #include "tests/support/headless.h"
 
 namespace {
 
 using platform::DialogAction;
 
-class WatchedOverByOver : public StarterSeries {
+class WatchedOverByOver : public WatchedSeries {
   protected:
     void SetUp() override {
-        SetUpSeries(0, 2, 1, 7);
-        Options.gameBits |= kWatchComputerSeries;
-        Options.gameBits &= ~kControlBallByBall;
-        Options.messageBits = 0;
-        OpenUnattendedMainWindow();
+        SetUpWatchedSeries(7, 640, 480);
         InstallMatchBoxes();
-        InstallMainMenu();
-        InitToolbar(ToolbarButtons);
-        ASSERT_EQ(CreateMatchWindows(platform::MainWindow()), 1);
-        InstallMatchWindows();
-        LayoutWidth = 640;
-        Current.testIndex = 0;
-    }
-
-    static void RunUntilIdle() {
-        while (platform::DeliverOneMessage()) {
-        }
     }
 
     static void Click(std::uint32_t button) {
