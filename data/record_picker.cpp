@@ -1,5 +1,4 @@
-// The pickers of a squad or a ground: the named records sorted by name, one shown at a time and
-// stepped through with a scroll bar.
+// The pickers of a squad, a ground or a player.
 #include "data/record_picker.h"
 
 #include <algorithm>
@@ -12,45 +11,7 @@
 namespace {
 
 constexpr int kOkButton = 150;
-constexpr int kEntryText = 200;
-constexpr int kEntryScroll = 201;
-constexpr int kPageEntries = 5;
-
-// The entry on show while the picker is open.
-struct PickerState {
-    const std::vector<PickerEntry>& entries;
-    int shown;
-};
-
-void ShowEntry(platform::WindowId box, PickerState& state, int position) {
-    const int last = int(state.entries.size()) - 1;
-    state.shown = std::clamp(position, 0, std::max(last, 0));
-    platform::SetScrollPosition(box, kEntryScroll, state.shown);
-    platform::SetControlText(box, kEntryText,
-                             state.entries.empty() ? "" : state.entries[state.shown].name);
-}
-
-int ScrolledPosition(const PickerState& state, const platform::Message& message) {
-    const int last = int(state.entries.size()) - 1;
-    switch (platform::ScrollRequestOf(message)) {
-    case platform::kScrollLineLeft:
-        return state.shown - 1;
-    case platform::kScrollLineRight:
-        return state.shown + 1;
-    case platform::kScrollPageLeft:
-        return state.shown - kPageEntries;
-    case platform::kScrollPageRight:
-        return state.shown + kPageEntries;
-    case platform::kScrollThumbReleased:
-        return platform::ScrollPositionOf(message);
-    case platform::kScrollLeftEnd:
-        return 0;
-    case platform::kScrollRightEnd:
-        return last;
-    default:
-        return state.shown;
-    }
-}
+constexpr int kList = 200;
 
 } // namespace
 
@@ -73,28 +34,43 @@ std::size_t PreselectedEntry(const std::vector<PickerEntry>& entries, std::uint1
     return found == entries.end() ? 0 : std::size_t(found - entries.begin());
 }
 
+std::vector<std::string> EntryNames(const std::vector<PickerEntry>& entries) {
+    std::vector<std::string> names;
+    names.reserve(entries.size());
+    for (const PickerEntry& entry : entries) {
+        names.push_back(entry.name);
+    }
+    return names;
+}
+
+std::uint16_t ChosenRecord(const std::vector<PickerEntry>& entries, int chosen) {
+    return chosen >= 0 && chosen < int(entries.size()) ? entries[std::size_t(chosen)].index
+                                                       : kNone16;
+}
+
 std::uint16_t RunRecordPicker(std::string_view templateName,
                               const std::vector<PickerEntry>& entries, std::uint16_t argument) {
-    PickerState state{entries, 0};
-    const int result = platform::RunDialog(
-        templateName, [&state, argument](platform::WindowId box, const platform::Message& message) {
+    const int result =
+        platform::RunDialog(templateName, [&entries, argument](platform::WindowId box,
+                                                               const platform::Message& message) {
             switch (message.number) {
             case platform::kInitDialogMessage:
-                platform::SetScrollRange(box, kEntryScroll, 0,
-                                         std::max(int(state.entries.size()) - 1, 0));
-                ShowEntry(box, state, int(PreselectedEntry(state.entries, argument)));
-                platform::FocusControl(box, kEntryScroll);
+                platform::SetListItems(box, kList, EntryNames(entries));
+                if (!entries.empty()) {
+                    platform::SelectListItem(box, kList, int(PreselectedEntry(entries, argument)));
+                }
+                platform::FocusControl(box, kList);
                 CentreDialog(box);
                 break;
-            case platform::kHorizontalScrollMessage:
-                ShowEntry(box, state, ScrolledPosition(state, message));
-                break;
-            case platform::kCommandMessage:
-                if ((message.wParam & 0xFFFF) == kOkButton) {
+            case platform::kCommandMessage: {
+                const int id = platform::CommandIdOf(message);
+                if (id == kOkButton || (id == kList && platform::NotificationOf(message) ==
+                                                           platform::kNotifyDoubleClicked)) {
                     platform::EndDialog(
-                        box, state.entries.empty() ? kNone16 : state.entries[state.shown].index);
+                        box, ChosenRecord(entries, platform::SelectedListItem(box, kList)));
                 }
                 break;
+            }
             case platform::kCloseMessage:
                 platform::EndDialog(box, kNone16);
                 break;

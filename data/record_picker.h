@@ -1,5 +1,5 @@
-// The pickers of a squad or a ground: the named records sorted by name, one shown at a time and
-// stepped through with a scroll bar.
+// The pickers of a squad, a ground or a player: the named records sorted by name in a list under
+// an edit line, where typing chooses the first name it begins.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,14 @@ void SortPickerEntries(std::vector<PickerEntry>& entries);
 // number, names a record in the list; else the first. 0 for an empty list.
 std::size_t PreselectedEntry(const std::vector<PickerEntry>& entries, std::uint16_t argument);
 
-// Runs the picker of the template over the entries, the preselected one shown first. Returns the
-// index of the entry shown at OK, or 65535 when the box is closed or the list is empty.
+// The entries' names, in order, as a list shows them.
+std::vector<std::string> EntryNames(const std::vector<PickerEntry>& entries);
+
+// The record of the entry a list has chosen; 65535 when none is chosen.
+std::uint16_t ChosenRecord(const std::vector<PickerEntry>& entries, int chosen);
+
+// Runs the picker of the template over the entries with the preselected one chosen. OK or a
+// double click on an entry gives the chosen entry's record; closing the box or an empty list
+// gives 65535.
 std::uint16_t RunRecordPicker(std::string_view templateName,
                               const std::vector<PickerEntry>& entries, std::uint16_t argument);

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/backend.h"
+#include "platform/message_queue.h"
 #include "platform/windows.h"
 
 namespace platform {
@@ -20,6 +21,34 @@ template <typename Change> void Update(WindowId parent, int id, Change change) {
         change(*record);
         NotifyWindowChanged(record->id);
     }
+}
+
+bool IsComboBox(const WindowRecord& record) {
+    return record.control == ControlKind::DropDownCombo ||
+           record.control == ControlKind::SimpleCombo;
+}
+
+// Chooses an entry of the record (-1 none, anything else out of range as none); a combo box
+// shows its text. True when the choice changed.
+bool Choose(WindowRecord& record, int index) {
+    if (index < 0 || index >= int(record.items.size())) {
+        index = -1;
+    }
+    const bool changed = record.selection != index;
+    record.selection = index;
+    if (IsComboBox(record)) {
+        record.text = index < 0 ? std::string() : record.items[std::size_t(index)];
+    }
+    return changed;
+}
+
+void PostNotification(const WindowRecord& record, ControlNotification notification) {
+    PostWindowMessage(record.parent,
+                      {kCommandMessage, PackCommand(record.controlId, notification), 0});
+}
+
+char LowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
 } // namespace
@@ -125,6 +154,85 @@ void SetScrollPosition(WindowId parent, int id, int position) {
 int ScrollPosition(WindowId parent, int id) {
     const WindowRecord* record = Control(parent, id);
     return record != nullptr ? record->scrollPosition : 0;
+}
+
+void SetListItems(WindowId parent, int id, std::vector<std::string> items) {
+    Update(parent, id, [&](WindowRecord& record) {
+        record.items = std::move(items);
+        ++record.itemsVersion;
+        Choose(record, -1);
+    });
+}
+
+int ListItemCount(WindowId parent, int id) {
+    const WindowRecord* record = Control(parent, id);
+    return record != nullptr ? int(record->items.size()) : 0;
+}
+
+std::string ListItemText(WindowId parent, int id, int index) {
+    const WindowRecord* record = Control(parent, id);
+    if (record == nullptr || index < 0 || index >= int(record->items.size())) {
+        return {};
+    }
+    return record->items[std::size_t(index)];
+}
+
+void SelectListItem(WindowId parent, int id, int index) {
+    Update(parent, id, [&](WindowRecord& record) { Choose(record, index); });
+}
+
+int SelectedListItem(WindowId parent, int id) {
+    const WindowRecord* record = Control(parent, id);
+    return record != nullptr ? record->selection : -1;
+}
+
+int TypeAheadEntry(const std::vector<std::string>& items, std::string_view typed) {
+    if (typed.empty()) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string& item = items[i];
+        if (item.size() >= typed.size() &&
+            std::equal(typed.begin(), typed.end(), item.begin(),
+                       [](char a, char b) { return LowerCase(a) == LowerCase(b); })) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+void NoteControlText(WindowId control, std::string_view text) {
+    WindowRecord* record = MutableWindow(control);
+    if (record == nullptr) {
+        return;
+    }
+    record->text = std::string(text);
+    if (record->control != ControlKind::SimpleCombo) {
+        return;
+    }
+    // The typed text stays as it is; the list follows it to the first entry it begins.
+    const int match = TypeAheadEntry(record->items, text);
+    if (match >= 0 && match != record->selection) {
+        record->selection = match;
+        NotifyWindowChanged(control);
+        PostNotification(*record, kNotifySelectionChanged);
+    }
+}
+
+void NoteListSelection(WindowId control, int index) {
+    WindowRecord* record = MutableWindow(control);
+    if (record == nullptr || !Choose(*record, index)) {
+        return;
+    }
+    NotifyWindowChanged(control);
+    PostNotification(*record, kNotifySelectionChanged);
+}
+
+void NoteListActivated(WindowId control) {
+    if (const WindowRecord* record = FindWindow(control);
+        record != nullptr && record->selection >= 0) {
+        PostNotification(*record, kNotifyDoubleClicked);
+    }
 }
 
 } // namespace platform

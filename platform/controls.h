@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -41,5 +42,13 @@ void SetUnsignedNumber(WindowId parent, int id, std::uint32_t value);
 void SetScrollRange(WindowId parent, int id, int minimum, int maximum);
 void SetScrollPosition(WindowId parent, int id, int position);
 int ScrollPosition(WindowId parent, int id);
+
+// List and combo boxes: entries in the order given, one of them chosen or none (-1). Choosing an
+// entry from the program notifies nobody; a combo box then shows the entry's text.
+void SetListItems(WindowId parent, int id, std::vector<std::string> items);
+int ListItemCount(WindowId parent, int id);
+std::string ListItemText(WindowId parent, int id, int index);
+void SelectListItem(WindowId parent, int id, int index);
+int SelectedListItem(WindowId parent, int id);
 
 } // namespace platform

@@ -18,6 +18,7 @@ struct ControlTemplate {
     int height = 0;
     TextAlignment alignment = TextAlignment::Left;
     bool isDefault = false;
+    bool readOnly = false;
 };
 
 struct DialogTemplate {

@@ -37,6 +37,7 @@ WindowId BuildDialog(const DialogTemplate& dialog, WindowProcedure procedure) {
                      y + DialogUnitsToPixelsY(control.height)};
         spec.alignment = control.alignment;
         spec.isDefault = control.isDefault;
+        spec.readOnly = control.readOnly;
         CreateControl(id, spec);
     }
     return id;

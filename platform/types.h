@@ -102,6 +102,24 @@ inline int ScrollPositionOf(const Message& message) {
     return std::int16_t(message.wParam >> 16);
 }
 
+// What a control reports with its command message, in the high 16 bits of wParam; the low 16
+// bits hold the control's id.
+enum ControlNotification : std::uint16_t {
+    kNotifyClicked = 0,
+    kNotifySelectionChanged = 1, // a list's or combo box's entry was chosen
+    kNotifyDoubleClicked = 2,    // a list entry was double-clicked or Enter pressed on it
+};
+
+inline std::uint32_t PackCommand(int id, ControlNotification notification) {
+    return std::uint32_t(std::uint16_t(id)) | (std::uint32_t(notification) << 16);
+}
+inline int CommandIdOf(const Message& message) {
+    return int(message.wParam & 0xFFFF);
+}
+inline ControlNotification NotificationOf(const Message& message) {
+    return ControlNotification(message.wParam >> 16);
+}
+
 // A window's procedure: every message of the window, posted or sent, arrives here.
 using WindowProcedure = std::function<void(WindowId window, const Message& message)>;
 

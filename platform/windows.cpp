@@ -64,6 +64,7 @@ WindowId CreateControl(WindowId parent, const ControlSpec& spec) {
     record.rect = spec.rect;
     record.alignment = spec.alignment;
     record.isDefault = spec.isDefault;
+    record.readOnly = spec.readOnly;
     record.visible = spec.visible;
     record.enabled = spec.enabled;
     return AddWindow(std::move(record));
@@ -194,12 +195,6 @@ bool IsProcedureRunning(WindowId window) {
 
 void RepaintWindow(WindowId window) {
     SendWindowMessage(window, {kPaintMessage, 0, 0});
-}
-
-void NoteControlText(WindowId control, std::string_view text) {
-    if (WindowRecord* record = MutableWindow(control)) {
-        record->text = std::string(text);
-    }
 }
 
 void NoteFrameInsets(WindowId window, const Insets& frame) {

@@ -19,8 +19,13 @@ enum class ControlKind {
     StaticText,
     StaticIcon,
     NumberEdit,
+    TextEdit, // one line of text
     HorizontalScrollBar,
     GroupBox,
+    ListBox,       // one choice, entries in the order given
+    DropDownCombo, // the choice shown, the list opened on demand
+    SimpleCombo,   // an edit line over a list that stays open; typing chooses the first match
+    MultiLineEdit, // lines of text with a vertical scroll bar
 };
 
 enum class TextAlignment { Left, Centre, Right };
@@ -34,6 +39,7 @@ struct ControlSpec {
     Rect rect;
     TextAlignment alignment = TextAlignment::Left;
     bool isDefault = false; // the default push button
+    bool readOnly = false;  // a multi-line edit that only shows its text
     bool visible = true;
     bool enabled = true;
 };
@@ -61,6 +67,12 @@ struct WindowRecord {
     int scrollMinimum = 0;
     int scrollMaximum = 100;
     int scrollPosition = 0;
+    bool readOnly = false;
+    // List and combo boxes: the entries, the chosen one (-1 none) and a count of the times the
+    // entries were replaced. A combo box's text is that of its chosen entry or what was typed.
+    std::vector<std::string> items;
+    int selection = -1;
+    std::uint32_t itemsVersion = 0;
 
     // Dialogs.
     std::string templateName;
@@ -117,10 +129,20 @@ bool IsProcedureRunning(WindowId window);
 // Has the window draw its face now: its procedure gets a paint message before this returns.
 void RepaintWindow(WindowId window);
 
-// For the back ends: the user typed into a control; its text is now this.
+// For the back ends: the user typed into a control; its text is now this. In a simple combo box
+// the first entry the text begins (whatever the case) is chosen, as a chosen entry is below.
 void NoteControlText(WindowId control, std::string_view text);
 // For the back ends: what a top-level window's frame now takes of its rectangle.
 void NoteFrameInsets(WindowId window, const Insets& frame);
+// For the back ends: the user chose an entry of a list or combo box (-1 none); the parent hears
+// of a change.
+void NoteListSelection(WindowId control, int index);
+// For the back ends: the user double-clicked the chosen entry of a list, or pressed Enter on it.
+void NoteListActivated(WindowId control);
+
+// The first entry that the text begins, letters compared without case; -1 for an empty text or
+// no such entry.
+int TypeAheadEntry(const std::vector<std::string>& items, std::string_view typed);
 
 // For the back ends and the tests: every window and the queue forgotten, as at start-up.
 void ResetWindows();

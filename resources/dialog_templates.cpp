@@ -6,34 +6,15 @@
 namespace resources {
 
 namespace {
-const std::array kTemplates = {&kAboutBox,
-                               &kBattingAveragesBox,
-                               &kBattingFactorBox,
-                               &kBowlingAveragesBox,
-                               &kBowlingFactorBox,
-                               &kChooseTossBox,
-                               &kConditionsBox,
-                               &kGetGroundBox,
-                               &kGetSquadBox,
-                               &kNewBatsmanBox,
-                               &kNewBowlerBox,
-                               &kNewSeriesBox,
-                               &kNewTestBox,
-                               &kOneOffTestBox,
-                               &kOptionsAggressionBox,
-                               &kOptionsDisplayBox,
-                               &kOptionsGameBox,
-                               &kOptionsMatchBox,
-                               &kOptionsOutputBox,
-                               &kRatingAveragesBox,
-                               &kScoreboardBox,
-                               &kSelectTeamBox,
-                               &kSeriesSummaryBox,
-                               &kTeamFactorBox,
-                               &kTestRatingBox,
-                               &kTestSettingsBox,
-                               &kTossSettingsBox,
-                               &kWonTossBox};
+const std::array kTemplates = {
+    &kAboutBox,          &kBattingAveragesBox, &kBattingFactorBox, &kBowlingAveragesBox,
+    &kBowlingFactorBox,  &kChooseTossBox,      &kConditionsBox,    &kGetGroundBox,
+    &kGetPlayerBox,      &kGetSquadBox,        &kNewBatsmanBox,    &kNewBowlerBox,
+    &kNewSeriesBox,      &kNewTestBox,         &kOneOffTestBox,    &kOptionsAggressionBox,
+    &kOptionsDisplayBox, &kOptionsGameBox,     &kOptionsMatchBox,  &kOptionsOutputBox,
+    &kRatingAveragesBox, &kScoreboardBox,      &kSelectTeamBox,    &kSeriesSummaryBox,
+    &kTeamFactorBox,     &kTestRatingBox,      &kTestSettingsBox,  &kTossSettingsBox,
+    &kWonTossBox};
 }
 
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {

@@ -18,6 +18,7 @@ extern const platform::DialogTemplate kBowlingFactorBox;
 extern const platform::DialogTemplate kChooseTossBox;
 extern const platform::DialogTemplate kConditionsBox;
 extern const platform::DialogTemplate kGetGroundBox;
+extern const platform::DialogTemplate kGetPlayerBox;
 extern const platform::DialogTemplate kGetSquadBox;
 extern const platform::DialogTemplate kNewBatsmanBox;
 extern const platform::DialogTemplate kNewBowlerBox;

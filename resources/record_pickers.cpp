@@ -1,5 +1,5 @@
-// The templates of the squad and ground pickers: the entry shown, the bar that steps through the
-// list, and OK.
+// The templates of the squad, ground and player pickers: the label, the list under its edit line,
+// and OK.
 #include "resources/dialog_templates.h"
 
 namespace resources {
@@ -10,24 +10,30 @@ using platform::ControlKind;
 using platform::TextAlignment;
 
 const platform::ControlTemplate kGetSquadControls[] = {
-    {ControlKind::GroupBox, -1, "Squad", 6, 4, 128, 42},
-    {ControlKind::StaticText, 200, "", 12, 16, 116, 10, TextAlignment::Centre},
-    {ControlKind::HorizontalScrollBar, 201, "", 12, 30, 116, 10},
-    {ControlKind::PushButton, 150, "OK", 48, 52, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::StaticText, -1, "Squad", 8, 6, 140, 9},
+    {ControlKind::SimpleCombo, 200, "", 8, 16, 140, 108},
+    {ControlKind::PushButton, 150, "OK", 56, 130, 44, 16, TextAlignment::Centre, true},
 };
 
 const platform::ControlTemplate kGetGroundControls[] = {
-    {ControlKind::GroupBox, -1, "Ground", 6, 4, 128, 42},
-    {ControlKind::StaticText, 200, "", 12, 16, 116, 10, TextAlignment::Centre},
-    {ControlKind::HorizontalScrollBar, 201, "", 12, 30, 116, 10},
-    {ControlKind::PushButton, 150, "OK", 48, 52, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::StaticText, -1, "Ground", 8, 6, 140, 9},
+    {ControlKind::SimpleCombo, 200, "", 8, 16, 140, 108},
+    {ControlKind::PushButton, 150, "OK", 56, 130, 44, 16, TextAlignment::Centre, true},
+};
+
+const platform::ControlTemplate kGetPlayerControls[] = {
+    {ControlKind::StaticText, -1, "Player", 8, 6, 160, 9},
+    {ControlKind::SimpleCombo, 200, "", 8, 16, 160, 108},
+    {ControlKind::PushButton, 150, "OK", 66, 130, 44, 16, TextAlignment::Centre, true},
 };
 
 } // namespace
 
-const platform::DialogTemplate kGetSquadBox = {"GetSquadBox", "Get Squad", 140, 74,
+const platform::DialogTemplate kGetSquadBox = {"GetSquadBox", "Get Squad", 156, 152,
                                                kGetSquadControls};
-const platform::DialogTemplate kGetGroundBox = {"GetGroundBox", "Get Ground", 140, 74,
+const platform::DialogTemplate kGetGroundBox = {"GetGroundBox", "Get Ground", 156, 152,
                                                 kGetGroundControls};
+const platform::DialogTemplate kGetPlayerBox = {"GetPlayerBox", "Get Player", 176, 152,
+                                                kGetPlayerControls};
 
 } // namespace resources

@@ -27,6 +27,12 @@ void Act(WindowId dialog, const DialogAction& action) {
         PostWindowMessage(dialog, {kHorizontalScrollMessage,
                                    PackScroll(action.request, action.position), action.id});
         break;
+    case DialogAction::Kind::Select:
+        NoteListSelection(ControlWindow(dialog, action.id), action.position);
+        break;
+    case DialogAction::Kind::DoubleClick:
+        NoteListActivated(ControlWindow(dialog, action.id));
+        break;
     case DialogAction::Kind::Close:
         PostWindowMessage(dialog, {kCloseMessage, 0, 0});
         break;

@@ -14,12 +14,12 @@ namespace platform {
 
 // One step a script takes in an open dialog.
 struct DialogAction {
-    enum class Kind { Click, SetText, Scroll, Close, Inspect };
+    enum class Kind { Click, SetText, Scroll, Select, DoubleClick, Close, Inspect };
     Kind kind = Kind::Click;
-    int id = 0;       // the control clicked, typed into or scrolled
+    int id = 0;       // the control clicked, typed into, scrolled or chosen from
     std::string text; // SetText
     ScrollRequest request = kScrollLineLeft;
-    int position = 0; // a released thumb's position
+    int position = 0; // a released thumb's position, or the entry chosen
     std::function<void(WindowId dialog)> inspect;
 
     static DialogAction click(int id) { return {Kind::Click, id, {}, kScrollLineLeft, 0, {}}; }
@@ -28,6 +28,14 @@ struct DialogAction {
     }
     static DialogAction scroll(int id, ScrollRequest request, int position = 0) {
         return {Kind::Scroll, id, {}, request, position, {}};
+    }
+    // Chooses an entry of a list or combo box as a click on it does (-1 none).
+    static DialogAction select(int id, int entry) {
+        return {Kind::Select, id, {}, kScrollLineLeft, entry, {}};
+    }
+    // A double click on the chosen entry of a list.
+    static DialogAction doubleClick(int id) {
+        return {Kind::DoubleClick, id, {}, kScrollLineLeft, 0, {}};
     }
     static DialogAction close() { return {Kind::Close, 0, {}, kScrollLineLeft, 0, {}}; }
     static DialogAction look(std::function<void(WindowId)> inspect) {

@@ -2,12 +2,19 @@
 #include "platform/qt/control_widgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include "platform/message_queue.h"
 #include "platform/qt/qt_painting.h"
@@ -33,6 +40,93 @@ class PlainRadioButton : public QRadioButton {
   protected:
     void nextCheckState() override {}
 };
+
+// A combo box whose list stays open under its edit line. Typing chooses the first entry the
+// text begins; the arrow and page keys in the edit line move through the list.
+class SimpleComboWidget : public QWidget {
+  public:
+    SimpleComboWidget(WindowId control, QWidget* parent)
+        : QWidget(parent), edit(new QLineEdit(this)), list(new QListWidget(this)) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(2);
+        layout->addWidget(edit);
+        layout->addWidget(list);
+        setFocusProxy(edit);
+        list->setFocusPolicy(Qt::NoFocus);
+        edit->installEventFilter(this);
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [control](const QString& typed) {
+            NoteControlText(control, ToWindows1252(typed));
+        });
+        QObject::connect(list, &QListWidget::currentRowChanged, list,
+                         [control](int row) { NoteListSelection(control, row); });
+        QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                         [control] { NoteListActivated(control); });
+    }
+
+    QLineEdit* edit;
+    QListWidget* list;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == edit && event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                QCoreApplication::sendEvent(list, event);
+                return true;
+            default:
+                break;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+};
+
+// Shows a record's entries on a list widget, replacing them only when they changed, and its
+// choice, without reporting either back as the user's.
+void SyncList(const WindowRecord& control, QListWidget& list) {
+    const QSignalBlocker blocker(list);
+    const QVariant shown = list.property("itemsVersion");
+    if (!shown.isValid() || shown.toUInt() != control.itemsVersion) {
+        list.clear();
+        for (const std::string& item : control.items) {
+            list.addItem(FromWindows1252(item));
+        }
+        list.setProperty("itemsVersion", control.itemsVersion);
+    }
+    if (list.currentRow() != control.selection) {
+        list.setCurrentRow(control.selection);
+    }
+    if (QListWidgetItem* chosen = list.currentItem()) {
+        chosen->setSelected(true);
+        list.scrollToItem(chosen);
+    }
+}
+
+void SyncCombo(const WindowRecord& control, QComboBox& combo) {
+    const QSignalBlocker blocker(combo);
+    const QVariant shown = combo.property("itemsVersion");
+    if (!shown.isValid() || shown.toUInt() != control.itemsVersion) {
+        combo.clear();
+        for (const std::string& item : control.items) {
+            combo.addItem(FromWindows1252(item));
+        }
+        combo.setProperty("itemsVersion", control.itemsVersion);
+    }
+    combo.setCurrentIndex(control.selection);
+}
+
+// Lines are kept with CR LF ends, as typed text is given back.
+QString FromStoredLines(const std::string& text) {
+    return FromWindows1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string ToStoredLines(const QString& text) {
+    return ToWindows1252(QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+}
 
 void PostCommand(const WindowRecord& control) {
     PostWindowMessage(control.parent, {kCommandMessage, std::uint32_t(control.controlId), 0});
@@ -133,7 +227,8 @@ QWidget* CreateControlWidget(const WindowRecord& control, QWidget* parent) {
     }
     case ControlKind::StaticIcon:
         return new QLabel(parent);
-    case ControlKind::NumberEdit: {
+    case ControlKind::NumberEdit:
+    case ControlKind::TextEdit: {
         auto* edit = new QLineEdit(text, parent);
         const WindowId id = control.id;
         QObject::connect(edit, &QLineEdit::textEdited, edit,
@@ -144,6 +239,32 @@ QWidget* CreateControlWidget(const WindowRecord& control, QWidget* parent) {
         return ScrollBar(control, parent);
     case ControlKind::GroupBox:
         return new QGroupBox(text, parent);
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        const WindowId id = control.id;
+        QObject::connect(list, &QListWidget::currentRowChanged, list,
+                         [id](int row) { NoteListSelection(id, row); });
+        QObject::connect(list, &QListWidget::itemActivated, list, [id] { NoteListActivated(id); });
+        return list;
+    }
+    case ControlKind::DropDownCombo: {
+        auto* combo = new QComboBox(parent);
+        const WindowId id = control.id;
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
+                         [id](int index) { NoteListSelection(id, index); });
+        return combo;
+    }
+    case ControlKind::SimpleCombo:
+        return new SimpleComboWidget(control.id, parent);
+    case ControlKind::MultiLineEdit: {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setReadOnly(control.readOnly);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        const WindowId id = control.id;
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
+                         [id, edit] { NoteControlText(id, ToStoredLines(edit->toPlainText())); });
+        return edit;
+    }
     }
     return new QWidget(parent);
 }
@@ -175,10 +296,34 @@ void SyncControlWidget(const WindowRecord& control, QWidget& widget) {
     case ControlKind::StaticIcon:
         static_cast<QLabel&>(widget).setPixmap(IconPixmap(control.iconName));
         break;
-    case ControlKind::NumberEdit: {
+    case ControlKind::NumberEdit:
+    case ControlKind::TextEdit: {
         auto& edit = static_cast<QLineEdit&>(widget);
         if (edit.text() != text) {
             edit.setText(text);
+        }
+        break;
+    }
+    case ControlKind::ListBox:
+        SyncList(control, static_cast<QListWidget&>(widget));
+        break;
+    case ControlKind::DropDownCombo:
+        SyncCombo(control, static_cast<QComboBox&>(widget));
+        break;
+    case ControlKind::SimpleCombo: {
+        auto& combo = static_cast<SimpleComboWidget&>(widget);
+        if (combo.edit->text() != text) {
+            combo.edit->setText(text);
+        }
+        SyncList(control, *combo.list);
+        break;
+    }
+    case ControlKind::MultiLineEdit: {
+        auto& edit = static_cast<QPlainTextEdit&>(widget);
+        const QString lines = FromStoredLines(control.text);
+        if (edit.toPlainText() != lines) {
+            const QSignalBlocker blocker(edit);
+            edit.setPlainText(lines);
         }
         break;
     }

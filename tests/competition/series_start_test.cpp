@@ -151,8 +151,7 @@ TEST_F(SeriesStart, ARefusedOkKeepsTheBoxOpenAndCancelChangesNothing) {
         {"an empty number", {DialogAction::type(108, "")}, {}, "Invalid number of Tests."},
         {"the same squad on both sides",
          {DialogAction::click(107)},
-         {{"GetSquadBox",
-           {DialogAction::scroll(201, platform::kScrollLineRight), DialogAction::click(150)}}},
+         {{"GetSquadBox", {DialogAction::select(200, 1), DialogAction::click(150)}}},
          "Selected same Squad twice!"},
         {"a closed squad picker",
          {DialogAction::click(103)},
@@ -241,11 +240,10 @@ TEST_F(SeriesStart, AOneOffTestIsRecordZeroOfOneTestAtTheChosenGroundUnderItsNum
                              }),
                              DialogAction::click(150)});
     // Sorted by name the grounds run Bay, Fields, Green, Heath, Oval, Park, Point, Road.
-    Script("GetGroundBox",
-           {DialogAction::look(
-                [](WindowId box) { EXPECT_EQ(platform::ControlText(box, 200), "Oval"); }),
-            DialogAction::scroll(201, platform::kScrollLineRight),
-            DialogAction::scroll(201, platform::kScrollLineRight), DialogAction::click(150)});
+    Script("GetGroundBox", {DialogAction::look([](WindowId box) {
+                                EXPECT_EQ(platform::ControlText(box, 200), "Oval");
+                            }),
+                            DialogAction::type(200, "po"), DialogAction::click(150)});
     StartSeries(1);
     EXPECT_TRUE(Headless().scriptFaults.empty());
     const int tests = CurrentSeries.testCount, number = CurrentSeries.oneOffTestNumber;

@@ -104,12 +104,8 @@ void ScriptNewSeries() {
     scripts.push_back({"NewSeriesBox",
                        {DialogAction::type(108, "3"), DialogAction::click(103),
                         DialogAction::click(107), DialogAction::click(150)}});
-    scripts.push_back(
-        {"GetSquadBox",
-         {DialogAction::scroll(201, platform::kScrollThumbReleased, 5), DialogAction::click(150)}});
-    scripts.push_back(
-        {"GetSquadBox",
-         {DialogAction::scroll(201, platform::kScrollThumbReleased, 3), DialogAction::click(150)}});
+    scripts.push_back({"GetSquadBox", {DialogAction::select(200, 5), DialogAction::click(150)}});
+    scripts.push_back({"GetSquadBox", {DialogAction::select(200, 3), DialogAction::click(150)}});
 }
 
 TEST_F(PlayedSeries, AThreeTestSeriesPlaysToItsSummaryAndItsSecondTestReplaysExactly) {
