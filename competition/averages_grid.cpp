@@ -35,6 +35,10 @@ void AveragesPainter::right(std::string_view text, int column, int line) {
     draw(text, column, line, platform::TextAlignment::Right);
 }
 
+void AveragesPainter::centre(std::string_view text, int column, int line) {
+    draw(text, column, line, platform::TextAlignment::Centre);
+}
+
 void AveragesPainter::draw(std::string_view text, int column, int line,
                            platform::TextAlignment alignment) {
     if (text.empty()) {

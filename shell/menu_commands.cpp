@@ -7,6 +7,12 @@
 #include "competition/batting_averages_box.h"
 #include "competition/bowling_averages_box.h"
 #include "competition/rating_averages_box.h"
+#include "data/ground_details_box.h"
+#include "data/ground_editor.h"
+#include "data/player_details_box.h"
+#include "data/player_editor.h"
+#include "data/squad_details_box.h"
+#include "data/squad_editor.h"
 #include "engine/match_flow.h"
 #include "engine/match_points_box.h"
 #include "platform/help.h"
@@ -74,9 +80,15 @@ constexpr std::array kCommands = {
     MenuCommand{1307, WithoutArgument<RunTestRatingBox>},
     MenuCommand{1308, WithoutArgument<NextOverCommand>},
     MenuCommand{1309, WithoutArgument<CurrentConditionsCommand>},
+    MenuCommand{1401, WithoutArgument<RunSquadBox>},
+    MenuCommand{1402, WithoutArgument<RunPlayerBox>},
+    MenuCommand{1403, WithoutArgument<RunGroundBox>},
     MenuCommand{1701, WithoutArgument<ShowHelpOnHelp>},
     MenuCommand{1702, WithoutArgument<ShowHelpContents>},
     MenuCommand{1703, WithoutArgument<RunAboutBox>},
+    MenuCommand{1901, WithoutArgument<RunPlayerDatabaseBox>},
+    MenuCommand{1902, WithoutArgument<RunSquadDatabaseBox>},
+    MenuCommand{1903, WithoutArgument<RunGroundDatabaseBox>},
     MenuCommand{2100, WithoutArgument<DisplayOptionsCommand>},
     MenuCommand{2101, WithoutArgument<AggressionOptionsCommand>},
     MenuCommand{2102, WithoutArgument<GameOptionsCommand>},

@@ -30,7 +30,7 @@ void CollectIds(const std::vector<MenuNode>& nodes, std::vector<int>& ids) {
 TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     InstallMainMenu();
     const std::vector<MenuNode>& menus = platform::MainMenu();
-    ASSERT_EQ(menus.size(), 5u);
+    ASSERT_EQ(menus.size(), 7u);
     EXPECT_EQ(menus[0].text, "&File");
     ASSERT_EQ(menus[0].children.size(), 1u);
     EXPECT_EQ(menus[0].children[0].text, "E&xit Zovurid...");
@@ -48,24 +48,35 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     EXPECT_EQ(platform::MenuItemStateOf(1201), MenuItemState::Enabled);
     EXPECT_EQ(platform::MenuItemStateOf(1206), MenuItemState::Greyed);
     EXPECT_EQ(platform::MenuItemStateOf(1205), MenuItemState::Greyed);
-    EXPECT_EQ(menus[3].text, "&Options");
+    EXPECT_EQ(menus[3].text, "&Details");
+    std::vector<int> details;
+    CollectIds(menus[3].children, details);
+    EXPECT_EQ(details, (std::vector<int>{1401, 1402, 1403}));
+    EXPECT_EQ(menus[3].children[0].hint, "Ctrl+S");
+    EXPECT_EQ(platform::MenuItemStateOf(1402), MenuItemState::Enabled);
+    EXPECT_EQ(menus[4].text, "&Database");
+    std::vector<int> database;
+    CollectIds(menus[4].children, database);
+    EXPECT_EQ(database, (std::vector<int>{1901, 1902, 1903}));
+    EXPECT_EQ(platform::MenuItemStateOf(1903), MenuItemState::Enabled);
+    EXPECT_EQ(menus[5].text, "&Options");
     std::vector<int> options;
-    CollectIds(menus[3].children, options);
+    CollectIds(menus[5].children, options);
     EXPECT_EQ(options, (std::vector<int>{2100, 2101, 2102, 2103, 2104}));
     EXPECT_EQ(platform::MenuItemStateOf(2103), MenuItemState::Enabled);
-    EXPECT_EQ(menus[4].text, "&Help");
+    EXPECT_EQ(menus[6].text, "&Help");
     std::vector<int> help;
-    CollectIds(menus[4].children, help);
+    CollectIds(menus[6].children, help);
     EXPECT_EQ(help, (std::vector<int>{1701, 1703}));
-    EXPECT_TRUE(menus[4].children[1].separator);
+    EXPECT_TRUE(menus[6].children[1].separator);
     EXPECT_EQ(platform::MenuItemStateOf(1202), MenuItemState::Greyed);
-    EXPECT_EQ(platform::MenuItemStateOf(1401), MenuItemState::Missing);
+    EXPECT_EQ(platform::MenuItemStateOf(1800), MenuItemState::Missing);
     std::vector<int> keys;
     for (const platform::Accelerator& key : platform::MainAccelerators()) {
         keys.push_back(key.command);
     }
-    EXPECT_EQ(keys, (std::vector<int>{1702, 1703, 1003, 1201, 1210, 2210, 2211, 2200, 2201, 2202,
-                                      2203, 2204, 2205, 2206, 2207}));
+    EXPECT_EQ(keys, (std::vector<int>{1702, 1703, 1003, 1201, 1210, 1401, 1402, 1403, 2210, 2211,
+                                      2200, 2201, 2202, 2203, 2204, 2205, 2206, 2207}));
 }
 
 // F1 and the contents command open the list of pages, Help on Help the page on the help window.
