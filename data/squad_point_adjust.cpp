@@ -161,6 +161,9 @@ void Scroll(platform::WindowId box, AdjustBox& state, const platform::Message& m
         return;
     }
     AdjustedPlayer& player = state.players[std::size_t(row)];
+    if (player.keeper && column == kBowling) {
+        return;
+    }
     int value = player.value[std::size_t(column)];
     const int step = column == kFielding ? 3 : 1;
     switch (platform::ScrollRequestOf(message)) {
