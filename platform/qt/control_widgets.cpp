@@ -313,7 +313,9 @@ void SyncControlWidget(const WindowRecord& control, QWidget& widget) {
     case ControlKind::SimpleCombo: {
         auto& combo = static_cast<SimpleComboWidget&>(widget);
         if (combo.edit->text() != text) {
+            // The chosen entry's text stands selected, so typing replaces it.
             combo.edit->setText(text);
+            combo.edit->selectAll();
         }
         SyncList(control, *combo.list);
         break;
