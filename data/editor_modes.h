@@ -2,7 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
+
+#include "platform/types.h"
 
 // What an editor does with the record it opens on.
 enum class EditMode : std::uint16_t { Add = 1, Edit = 2, Delete = 4 };
@@ -28,3 +32,23 @@ void SaveEditedDatabase();
 // change.
 void RunDatabaseBox(std::string_view templateName, std::uint16_t (*pick)(std::uint16_t argument),
                     int (*edit)(EditMode mode, std::uint16_t record));
+
+// Runs an editor's box over the main window: centred and filled as it opens; OK ends it with
+// what ok gives unless that is kEditCancelled (a refused entry keeps it open); Cancel and a close
+// end it with kEditCancelled; every other message goes to other. Returns how it ended.
+int RunEditorBox(std::string_view templateName, const std::function<void(platform::WindowId)>& fill,
+                 const std::function<int(platform::WindowId)>& ok,
+                 const std::function<void(platform::WindowId, const platform::Message&)>& other);
+
+// The box of a record to delete: every field, list, bar and button is disabled but OK, which
+// reads "Delete", and Cancel.
+void ShowForDeleting(platform::WindowId box);
+
+// After an editor's box: when it ended with a change, the record is added, updated or deleted by
+// the mode. The editor's result; kEditCancelled when a new record could not be stored.
+int StoreEdit(EditMode mode, int result, const std::function<bool()>& add,
+              const std::function<void()>& update, const std::function<void()>& remove);
+
+// Where a scroll request moves a bar's value: by the line or page step given, or to the released
+// thumb; none for a request that moves nothing (dragging, the ends, the end of a scroll).
+std::optional<int> ScrolledValue(const platform::Message& message, int value, int line, int page);

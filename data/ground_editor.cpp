@@ -13,14 +13,11 @@
 #include "data/text_field.h"
 #include "platform/controls.h"
 #include "platform/dialog_placement.h"
-#include "platform/dialogs.h"
 #include "platform/windows.h"
 #include "reports/formatted.h"
 
 namespace {
 
-constexpr int kOkButton = 150;
-constexpr int kCancelButton = 151;
 constexpr int kName = 200;
 constexpr int kStartTime = 320;
 constexpr int kSunset = 330;
@@ -103,13 +100,13 @@ void Fill(platform::WindowId box, EditMode mode, const GroundStructure& ground) 
         return;
     }
     platform::SetWindowText(box, "Delete Ground");
-    platform::SetControlText(box, kOkButton, "Delete");
-    for (const platform::WindowId control : platform::ChildWindows(box)) {
-        const platform::WindowRecord* record = platform::FindWindow(control);
-        if (record->controlId != kOkButton && record->controlId != kCancelButton &&
-            record->control != platform::ControlKind::StaticText &&
-            record->control != platform::ControlKind::GroupBox) {
-            platform::EnableWindow(control, false);
+    ShowForDeleting(box);
+}
+
+void CheckRadio(platform::WindowId box, int id) {
+    for (const int first : {kFirstPitch, kFirstBounce}) {
+        if (id >= first && id < first + 5) {
+            platform::CheckRadioButton(box, first, first + 4, id);
         }
     }
 }
@@ -119,27 +116,10 @@ void Scroll(platform::WindowId box, const platform::Message& message) {
     if (bar == nullptr) {
         return;
     }
-    int value = platform::ScrollPosition(box, bar->id);
-    switch (platform::ScrollRequestOf(message)) {
-    case platform::kScrollLineLeft:
-        --value;
-        break;
-    case platform::kScrollLineRight:
-        ++value;
-        break;
-    case platform::kScrollPageLeft:
-        value -= bar->page;
-        break;
-    case platform::kScrollPageRight:
-        value += bar->page;
-        break;
-    case platform::kScrollThumbReleased:
-        value = platform::ScrollPositionOf(message);
-        break;
-    default:
-        return;
+    if (const std::optional<int> value =
+            ScrolledValue(message, platform::ScrollPosition(box, bar->id), 1, bar->page)) {
+        platform::SetScrollPosition(box, bar->id, std::clamp(*value, bar->minimum, bar->maximum));
     }
-    platform::SetScrollPosition(box, bar->id, std::clamp(value, bar->minimum, bar->maximum));
 }
 
 // A time of day typed as hhmm within its range, with its minutes below 60.
@@ -280,60 +260,34 @@ int RunEditGroundBox(EditMode mode, std::uint16_t index) {
         InitGroundStructure(opened, TableCounts.grounds + 1);
     }
     std::optional<GroundStructure> accepted;
-    int result = platform::RunDialog("EditGroundBox", [&](platform::WindowId box,
-                                                          const platform::Message& message) {
-        switch (message.number) {
-        case platform::kInitDialogMessage:
-            Fill(box, mode, opened);
-            break;
-        case platform::kHorizontalScrollMessage:
-            Scroll(box, message);
-            break;
-        case platform::kCommandMessage: {
-            const int id = platform::CommandIdOf(message);
-            if (id == kCancelButton) {
-                platform::EndDialog(box, kEditCancelled);
-            } else if (id == kOkButton && mode == EditMode::Delete) {
+    const int result = RunEditorBox(
+        "EditGroundBox", [&](platform::WindowId box) { Fill(box, mode, opened); },
+        [&](platform::WindowId box) {
+            if (mode == EditMode::Delete) {
                 // A ground is deleted as it is stored, whatever its fields would say.
-                platform::EndDialog(box, kEditChanged);
-            } else if (id == kOkButton) {
-                accepted = ReadFields(box, opened);
-                if (accepted) {
-                    const bool same = mode == EditMode::Edit && SameEditedFields(*accepted, opened);
-                    platform::EndDialog(box, same ? kEditUnchanged : kEditChanged);
-                }
-            } else if ((id >= kFirstPitch && id < kFirstPitch + 5) ||
-                       (id >= kFirstBounce && id < kFirstBounce + 5)) {
-                const int first = id < kFirstBounce ? kFirstPitch : kFirstBounce;
-                platform::CheckRadioButton(box, first, first + 4, id);
+                return kEditChanged;
             }
-            break;
-        }
-        case platform::kCloseMessage:
-            platform::EndDialog(box, kEditCancelled);
-            break;
-        default:
-            break;
-        }
-    });
-    if (result != kEditChanged) {
-        return result < 0 ? kEditCancelled : result;
-    }
-    switch (mode) {
-    case EditMode::Add:
-        if (!AddGround(*accepted)) {
-            result = kEditCancelled;
-        }
-        break;
-    case EditMode::Edit:
-        GroundTable[index] = *accepted;
-        ShowEditorNotice("Ground updated in database.");
-        break;
-    case EditMode::Delete:
-        DeleteGround(index);
-        break;
-    }
-    return result;
+            accepted = ReadFields(box, opened);
+            if (!accepted) {
+                return kEditCancelled;
+            }
+            const bool same = mode == EditMode::Edit && SameEditedFields(*accepted, opened);
+            return same ? kEditUnchanged : kEditChanged;
+        },
+        [](platform::WindowId box, const platform::Message& message) {
+            if (message.number == platform::kHorizontalScrollMessage) {
+                Scroll(box, message);
+            } else if (message.number == platform::kCommandMessage) {
+                CheckRadio(box, platform::CommandIdOf(message));
+            }
+        });
+    return StoreEdit(
+        mode, result, [&] { return AddGround(*accepted); },
+        [&] {
+            GroundTable[index] = *accepted;
+            ShowEditorNotice("Ground updated in database.");
+        },
+        [&] { DeleteGround(index); });
 }
 
 void RunGroundDatabaseBox() {

@@ -14,14 +14,10 @@
 #include "data/tables.h"
 #include "data/text_field.h"
 #include "platform/controls.h"
-#include "platform/dialog_placement.h"
-#include "platform/dialogs.h"
 #include "platform/windows.h"
 
 namespace {
 
-constexpr int kOkButton = 150;
-constexpr int kCancelButton = 151;
 constexpr int kInitials = 200;
 constexpr int kSurname = 201;
 constexpr int kBattingSkill = 202;
@@ -121,15 +117,7 @@ void Fill(platform::WindowId box, EditMode mode, std::uint16_t index) {
     Check(box, kFieldingTypes, ButtonOf(kFieldingTypes, player.fieldingType, kPoor));
     if (mode == EditMode::Delete) {
         platform::SetWindowText(box, "Delete Player");
-        platform::SetControlText(box, kOkButton, "Delete");
-        for (const platform::WindowId control : platform::ChildWindows(box)) {
-            const platform::WindowRecord* record = platform::FindWindow(control);
-            if (record->controlId != kOkButton && record->controlId != kCancelButton &&
-                record->control != platform::ControlKind::StaticText &&
-                record->control != platform::ControlKind::GroupBox) {
-                platform::EnableWindow(control, false);
-            }
-        }
+        ShowForDeleting(box);
     } else {
         platform::SetWindowText(box, "Edit Player");
     }
@@ -389,56 +377,29 @@ void DeletePlayer(std::uint16_t index) {
 
 int RunEditPlayerBox(EditMode mode, std::uint16_t index) {
     std::optional<PlayerStructure> accepted;
-    int result = platform::RunDialog("EditPlayerBox", [&](platform::WindowId box,
-                                                          const platform::Message& message) {
-        switch (message.number) {
-        case platform::kInitDialogMessage:
-            CentreDialog(box);
-            Fill(box, mode, index);
-            break;
-        case platform::kCommandMessage: {
-            const int id = platform::CommandIdOf(message);
-            if (id == kCancelButton) {
-                platform::EndDialog(box, kEditCancelled);
-            } else if (id == kOkButton && mode == EditMode::Delete) {
+    const int result = RunEditorBox(
+        "EditPlayerBox", [&](platform::WindowId box) { Fill(box, mode, index); },
+        [&](platform::WindowId box) {
+            if (mode == EditMode::Delete) {
                 // A player is deleted as he is stored, whatever his fields would say.
-                platform::EndDialog(box, kEditChanged);
-            } else if (id == kOkButton) {
-                accepted = ReadFields(box);
-                if (accepted) {
-                    const bool same =
-                        mode == EditMode::Edit && SameEditedFields(*accepted, PlayerTable[index]);
-                    platform::EndDialog(box, same ? kEditUnchanged : kEditChanged);
-                }
-            } else {
-                ApplyRadio(box, id);
+                return kEditChanged;
             }
-            break;
-        }
-        case platform::kCloseMessage:
-            platform::EndDialog(box, kEditCancelled);
-            break;
-        default:
-            break;
-        }
-    });
-    if (result != kEditChanged) {
-        return result < 0 ? kEditCancelled : result;
-    }
-    switch (mode) {
-    case EditMode::Add:
-        if (!AddPlayer(*accepted)) {
-            result = kEditCancelled;
-        }
-        break;
-    case EditMode::Edit:
-        UpdatePlayer(index, *accepted);
-        break;
-    case EditMode::Delete:
-        DeletePlayer(index);
-        break;
-    }
-    return result;
+            accepted = ReadFields(box);
+            if (!accepted) {
+                return kEditCancelled;
+            }
+            const bool same =
+                mode == EditMode::Edit && SameEditedFields(*accepted, PlayerTable[index]);
+            return same ? kEditUnchanged : kEditChanged;
+        },
+        [](platform::WindowId box, const platform::Message& message) {
+            if (message.number == platform::kCommandMessage) {
+                ApplyRadio(box, platform::CommandIdOf(message));
+            }
+        });
+    return StoreEdit(
+        mode, result, [&] { return AddPlayer(*accepted); }, [&] { UpdatePlayer(index, *accepted); },
+        [&] { DeletePlayer(index); });
 }
 
 void RunPlayerDatabaseBox() {

@@ -18,14 +18,11 @@
 #include "data/tables.h"
 #include "data/text_field.h"
 #include "platform/controls.h"
-#include "platform/dialog_placement.h"
-#include "platform/dialogs.h"
 #include "platform/windows.h"
 
 namespace {
 
 constexpr int kOkButton = 150;
-constexpr int kCancelButton = 151;
 constexpr int kShortName = 200;
 constexpr int kName = 201;
 constexpr int kAdjust = 202;
@@ -253,16 +250,6 @@ int Validate(platform::WindowId box, SquadEditor& editor) {
 }
 
 void HandleCommand(platform::WindowId box, SquadEditor& editor, int id) {
-    if (id == kOkButton) {
-        if (const int result = Validate(box, editor); result != kEditCancelled) {
-            platform::EndDialog(box, result);
-        }
-        return;
-    }
-    if (id == kCancelButton) {
-        platform::EndDialog(box, kEditCancelled);
-        return;
-    }
     if (editor.mode == EditMode::Delete) {
         return;
     }
@@ -345,41 +332,26 @@ int EditSquad(EditMode mode, std::uint16_t index) {
         editor.mode = EditMode::Add;
         InitSquadStructure(editor.working, TableCounts.squads + 1);
     }
-    const int result =
-        platform::RunDialog(editor.mode == EditMode::Delete ? "EditSquadBox" : "EditSquadLargeBox",
-                            [&editor](platform::WindowId box, const platform::Message& message) {
-                                switch (message.number) {
-                                case platform::kInitDialogMessage:
-                                    CentreDialog(box);
-                                    Fill(box, editor);
-                                    break;
-                                case platform::kCommandMessage:
-                                    HandleCommand(box, editor, platform::CommandIdOf(message));
-                                    break;
-                                case platform::kCloseMessage:
-                                    platform::EndDialog(box, kEditCancelled);
-                                    break;
-                                default:
-                                    break;
-                                }
-                            });
-    if (result != kEditChanged) {
-        return result < 0 ? kEditCancelled : result;
-    }
-    switch (editor.mode) {
-    case EditMode::Add:
-        return AddSquad(editor.working) ? kEditChanged : kEditCancelled;
-    case EditMode::Edit:
-        SquadTable[index] = editor.working;
-        ShowEditorNotice("Squad updated in database.");
-        break;
-    case EditMode::Delete:
-        InitSquadStructure(SquadTable[index], index + 1);
-        SetTextField(SquadTable[index].name, "");
-        ShowEditorNotice("Squad deleted from database.");
-        break;
-    }
-    return kEditChanged;
+    const int result = RunEditorBox(
+        editor.mode == EditMode::Delete ? "EditSquadBox" : "EditSquadLargeBox",
+        [&editor](platform::WindowId box) { Fill(box, editor); },
+        [&editor](platform::WindowId box) { return Validate(box, editor); },
+        [&editor](platform::WindowId box, const platform::Message& message) {
+            if (message.number == platform::kCommandMessage) {
+                HandleCommand(box, editor, platform::CommandIdOf(message));
+            }
+        });
+    return StoreEdit(
+        editor.mode, result, [&editor] { return AddSquad(editor.working); },
+        [&editor, index] {
+            SquadTable[index] = editor.working;
+            ShowEditorNotice("Squad updated in database.");
+        },
+        [index] {
+            InitSquadStructure(SquadTable[index], index + 1);
+            SetTextField(SquadTable[index].name, "");
+            ShowEditorNotice("Squad deleted from database.");
+        });
 }
 
 void RunSquadDatabaseBox() {

@@ -164,29 +164,13 @@ void Scroll(platform::WindowId box, AdjustBox& state, const platform::Message& m
     if (player.keeper && column == kBowling) {
         return;
     }
-    int value = player.value[std::size_t(column)];
-    const int step = column == kFielding ? 3 : 1;
-    switch (platform::ScrollRequestOf(message)) {
-    case platform::kScrollLineLeft:
-        value -= step;
-        break;
-    case platform::kScrollLineRight:
-        value += step;
-        break;
-    case platform::kScrollPageLeft:
-        value -= 3;
-        break;
-    case platform::kScrollPageRight:
-        value += 3;
-        break;
-    case platform::kScrollThumbReleased:
-        value = platform::ScrollPositionOf(message);
-        break;
-    default:
+    const std::optional<int> moved =
+        ScrolledValue(message, player.value[std::size_t(column)], column == kFielding ? 3 : 1, 3);
+    if (!moved) {
         return;
     }
-    value =
-        std::clamp(value, player.minimum[std::size_t(column)], player.maximum[std::size_t(column)]);
+    int value = std::clamp(*moved, player.minimum[std::size_t(column)],
+                           player.maximum[std::size_t(column)]);
     if (column == kFielding) {
         value = FieldingValue(player, value);
     }

@@ -3,7 +3,6 @@
 
 #include "data/state.h"
 #include "data/text_field.h"
-#include "reports/formatted.h"
 #include "reports/result_shares.h"
 #include "reports/text/line_output.h"
 
@@ -16,24 +15,8 @@ const GroundStructure* ReportedGround(std::uint16_t ground) {
 
 void WriteGroundResultLines(const GroundStructure& ground, int labelColumn, int countEnd,
                             int shareEnd) {
-    const ResultsBlock& results = ground.results;
-    const struct {
-        const char* label;
-        std::uint16_t count;
-    } rows[] = {{"Played", results.played},
-                {"Home Wins", results.won},
-                {"Home Loses", results.lost},
-                {"Draws", results.drawn},
-                {"Ties", results.tied}};
-    for (const auto& row : rows) {
-        ClearLineBuffer();
-        PutTextAt(row.label, labelColumn);
-        PutTextRightAligned(Formatted("%d", int(std::int16_t(row.count))), countEnd);
-        if (&row != &rows[0]) {
-            PutTextRightAligned(ShareOfPlayed(row.count, results.played, 2), shareEnd);
-        }
-        FlushLine(true);
-    }
+    static const char* const kLabels[] = {"Played", "Home Wins", "Home Loses", "Draws", "Ties"};
+    WriteResultLines(ground.results, kLabels, 2, labelColumn, countEnd, shareEnd);
 }
 
 void WriteGroundDetailsText(std::uint16_t index) {

@@ -3,7 +3,6 @@
 
 #include "competition/averages_source.h"
 #include "data/text_field.h"
-#include "reports/formatted.h"
 #include "reports/result_shares.h"
 #include "reports/text/averages_text.h"
 #include "reports/text/line_output.h"
@@ -11,24 +10,8 @@
 
 void WriteSquadResultLines(const SquadStructure& squad, int labelColumn, int countEnd,
                            int shareEnd) {
-    const ResultsBlock& results = squad.results;
-    const struct {
-        const char* label;
-        std::uint16_t count;
-    } rows[] = {{"Played", results.played},
-                {"Won", results.won},
-                {"Lost", results.lost},
-                {"Drawn", results.drawn},
-                {"Tied", results.tied}};
-    for (const auto& row : rows) {
-        ClearLineBuffer();
-        PutTextAt(row.label, labelColumn);
-        PutTextRightAligned(Formatted("%d", int(std::int16_t(row.count))), countEnd);
-        if (&row != &rows[0]) {
-            PutTextRightAligned(ShareOfPlayed(row.count, results.played, 1), shareEnd);
-        }
-        FlushLine(true);
-    }
+    static const char* const kLabels[] = {"Played", "Won", "Lost", "Drawn", "Tied"};
+    WriteResultLines(squad.results, kLabels, 1, labelColumn, countEnd, shareEnd);
 }
 
 bool PlaysInLeague(std::uint16_t squad) {
