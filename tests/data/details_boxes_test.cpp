@@ -71,19 +71,35 @@ TEST_F(DetailsBoxes, ThePlayerBoxOpensOnTheFirstNameAndShowsTheChosenPlayersCare
          {DialogAction::look([&opened](WindowId box) {
               opened = {platform::ControlText(box, 200), platform::ListItemText(box, 200, 1)};
           }),
-          Choose("Wade, M.N."), DialogAction::look([&wade](WindowId box) {
-              wade = Fields(box, 201, 244);
-          }),
+          Choose("Wade, M.N."),
+          DialogAction::look([&wade](WindowId box) { wade = Fields(box, 201, 244); }),
           DialogAction::click(153), Choose("Zeller, Q.R."),
           DialogAction::look([&zeller](WindowId box) { zeller = Fields(box, 201, 244); }),
           DialogAction::click(150)}});
     RunPlayerBox();
     EXPECT_EQ(opened, (std::vector<std::string>{"Khan, B", "Lowe, C"}));
-    const std::vector<std::string> expected = {
-        "612", "700", "0", "0", "0", "0", "41", "Okay", "0", "Defensive Unknown Type Batsman", "0",
-        "70", "8", "2890", "46.61", "201*", "7", "15", "31.43", "5600", "51.61", "0", "0", "",
-        "", "", "", "130.0", "20", "401", "9", "44.56", "3-22", "0", "0", "86.67", "3.08",
-        "Unknown Type Fielder", "21", "33", "0", "4100", "100.00", "190"};
+    const std::vector<std::string> expected = {"612",    "700",
+                                               "0",      "0",
+                                               "0",      "0",
+                                               "41",     "Okay",
+                                               "0",      "Defensive Unknown Type Batsman",
+                                               "0",      "70",
+                                               "8",      "2890",
+                                               "46.61",  "201*",
+                                               "7",      "15",
+                                               "31.43",  "5600",
+                                               "51.61",  "0",
+                                               "0",      "",
+                                               "",       "",
+                                               "",       "130.0",
+                                               "20",     "401",
+                                               "9",      "44.56",
+                                               "3-22",   "0",
+                                               "0",      "86.67",
+                                               "3.08",   "Unknown Type Fielder",
+                                               "21",     "33",
+                                               "0",      "4100",
+                                               "100.00", "190"};
     ASSERT_EQ(wade.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(wade[i], expected[i]) << "field " << 201 + i;
@@ -108,9 +124,8 @@ TEST_F(DetailsBoxes, TheSquadBoxShowsResultsAndOpensTheLeagueAveragesOnlyForALea
     std::vector<std::string> results;
     Headless().dialogScripts.push_back(
         {"SquadBox",
-         {DialogAction::look([](WindowId box) {
-              EXPECT_EQ(platform::ControlText(box, 200), "Fen & <Marsh>");
-          }),
+         {DialogAction::look(
+              [](WindowId box) { EXPECT_EQ(platform::ControlText(box, 200), "Fen & <Marsh>"); }),
           Choose("Harbour \"Old\" Boys"),
           DialogAction::look([&results](WindowId box) { results = Fields(box, 201, 209); }),
           DialogAction::click(802), DialogAction::click(804), DialogAction::click(805),
@@ -137,13 +152,13 @@ TEST_F(DetailsBoxes, TheSquadBoxShowsResultsAndOpensTheLeagueAveragesOnlyForALea
 TEST_F(DetailsBoxes, WithNoRecordTheBoxesShowNothingAndSaveAnEmptyReport) {
     SetTextField(GroundTable[0].name, "");
     Headless().fileAnswers.push_back({folder / "Ground.htm", 1});
-    Headless().dialogScripts.push_back(
-        {"GroundBox",
-         {DialogAction::look([](WindowId box) {
-              EXPECT_EQ(platform::ListItemCount(box, 200), 0);
-              EXPECT_EQ(Fields(box, 201, 209), std::vector<std::string>(9));
-          }),
-          DialogAction::click(155), DialogAction::click(150)}});
+    Headless().dialogScripts.push_back({"GroundBox",
+                                        {DialogAction::look([](WindowId box) {
+                                             EXPECT_EQ(platform::ListItemCount(box, 200), 0);
+                                             EXPECT_EQ(Fields(box, 201, 209),
+                                                       std::vector<std::string>(9));
+                                         }),
+                                         DialogAction::click(155), DialogAction::click(150)}});
     RunGroundBox();
     const std::string page = ReadFileBytes(folder / "Ground.htm");
     EXPECT_EQ(page.find("<h3>"), std::string::npos);
