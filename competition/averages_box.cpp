@@ -6,12 +6,14 @@
 #include "platform/dialogs.h"
 #include "platform/windows.h"
 #include "reports/html/averages_html.h"
+#include "reports/print/averages_print.h"
 #include "reports/saved_report.h"
 #include "reports/text/averages_text.h"
 
 namespace {
 
 constexpr int kOkButton = 150;
+constexpr int kPrintButton = 152;
 constexpr int kFileButton = 153;
 constexpr int kHtmlButton = 155;
 
@@ -35,13 +37,15 @@ TextGrid LayOutAveragesBox(platform::WindowId box, int columns, std::string_view
 }
 
 void HandleAveragesBoxCommand(platform::WindowId box, const platform::Message& message,
-                              const AveragesSource& source, bool saving) {
-    if (platform::EndShowingBox(box, message, kOkButton) || !saving ||
+                              const AveragesSource& source, bool outputs) {
+    if (platform::EndShowingBox(box, message, kOkButton) || !outputs ||
         message.number != platform::kCommandMessage) {
         return;
     }
     const int id = int(message.wParam & 0xFFFF);
-    if (id == kFileButton) {
+    if (id == kPrintButton) {
+        PrintSquadAverages(source.subject, source.kind);
+    } else if (id == kFileButton) {
         SaveReportAsText("Averages.txt",
                          [&source] { WriteSquadAveragesText(source.subject, source.kind); });
     } else if (id == kHtmlButton) {

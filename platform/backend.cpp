@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/menu.h"
+#include "platform/printing.h"
 #include "platform/windows.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ Backend& ActiveBackend() {
 }
 
 void ResetPlatformState() {
+    ResetPrinting();
     ResetWindows();
     ResetMenu();
 }

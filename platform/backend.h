@@ -8,6 +8,7 @@
 #include "platform/drawing.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/printing.h"
 #include "platform/windows.h"
 
 namespace platform {
@@ -45,6 +46,20 @@ class Backend {
     virtual void showHelpPage(std::string_view page) = 0;
     virtual FileDialogResult chooseFile(const FileDialogRequest& request) = 0;
     virtual Size screenSize() = 0;
+
+    // The print job on the default printer (platform/printing.h). openPrinter gives the
+    // printable page in device pixels; the calls that can fail answer 0, or the spooler's code of
+    // their failure. Nothing need reach the printer before the document ends; closing the printer
+    // drops a document that was not ended.
+    virtual bool openPrinter(Size& page) = 0;
+    virtual int startPrintDocument(std::string_view name) = 0;
+    virtual int startPrintPage() = 0;
+    virtual void printText(const PrintedText& text) = 0;
+    virtual int endPrintPage() = 0;
+    virtual int endPrintDocument() = 0;
+    virtual void closePrinter() = 0;
+    // Handles the user's input and the messages that may be delivered now, then returns.
+    virtual void passWaitingEvents() = 0;
 };
 
 // Makes the back end the one every platform call uses; it must outlive those calls.

@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-WindowId BuildDialog(const DialogTemplate& dialog, WindowProcedure procedure) {
+WindowId BuildDialog(const DialogTemplate& dialog, WindowProcedure procedure, bool modeless) {
     const Size screen = ActiveBackend().screenSize();
     const int width = DialogUnitsToPixelsX(dialog.width);
     const int height = DialogUnitsToPixelsY(dialog.height);
@@ -25,6 +25,7 @@ WindowId BuildDialog(const DialogTemplate& dialog, WindowProcedure procedure) {
     record.background = kButtonFaceColour;
     record.procedure = std::move(procedure);
     record.templateName = std::string(dialog.name);
+    record.modeless = modeless;
     const WindowId id = AddWindow(std::move(record));
     for (const ControlTemplate& control : dialog.controls) {
         ControlSpec spec;
@@ -50,7 +51,7 @@ int RunDialog(std::string_view templateName, WindowProcedure procedure) {
     if (dialog == nullptr) {
         return -1;
     }
-    const WindowId id = BuildDialog(*dialog, std::move(procedure));
+    const WindowId id = BuildDialog(*dialog, std::move(procedure), false);
     ModalHold hold(id);
     SendWindowMessage(id, {kInitDialogMessage, 0, 0});
     if (!FindWindow(id)->ended) {
@@ -61,6 +62,18 @@ int RunDialog(std::string_view templateName, WindowProcedure procedure) {
     const int result = FindWindow(id)->result;
     DestroyWindow(id);
     return result;
+}
+
+WindowId OpenModelessDialog(std::string_view templateName, WindowProcedure procedure) {
+    const DialogTemplate* dialog = resources::FindDialogTemplate(templateName);
+    if (dialog == nullptr) {
+        return kNoWindow;
+    }
+    const WindowId id = BuildDialog(*dialog, std::move(procedure), true);
+    SendWindowMessage(id, {kInitDialogMessage, 0, 0});
+    RepaintWindow(id);
+    ShowWindow(id, true);
+    return id;
 }
 
 void EndDialog(WindowId dialog, int result) {

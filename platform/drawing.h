@@ -12,12 +12,13 @@ namespace platform {
 enum class FontFamily { Default, Roman, Modern, Swiss };
 
 // A font by its pixel height; weight 400 is normal and 700 bold. Height 0 is the window's
-// default font.
+// default font; a character width of 0 is the face's own at that height.
 struct Font {
     int pixelHeight = 0;
     int weight = 400;
     bool italic = false;
     FontFamily family = FontFamily::Default;
+    int characterWidth = 0; // the average, in pixels
     friend bool operator==(const Font&, const Font&) = default;
 };
 

@@ -87,7 +87,9 @@ ModalHold::ModalHold(WindowId allowed) {
 }
 
 ModalHold::~ModalHold() {
-    holds.pop_back();
+    if (!holds.empty()) {
+        holds.pop_back();
+    }
     for (std::size_t i = 0; i < queue.size(); ++i) {
         ActiveBackend().messagePosted();
     }

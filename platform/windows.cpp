@@ -171,6 +171,12 @@ void SetWindowText(WindowId window, std::string_view text) {
     }
 }
 
+void FocusWindow(WindowId window) {
+    if (FindWindow(window) != nullptr) {
+        ActiveBackend().focusControl(window);
+    }
+}
+
 std::string WindowText(WindowId window) {
     const WindowRecord* record = FindWindow(window);
     return record != nullptr ? record->text : std::string();

@@ -76,6 +76,7 @@ struct WindowRecord {
 
     // Dialogs.
     std::string templateName;
+    bool modeless = false; // shown without a loop of its own, until it is destroyed
     bool ended = false;
     int result = 0;
 };
@@ -120,6 +121,8 @@ bool IsWindowVisible(WindowId window);
 void EnableWindow(WindowId window, bool enabled);
 bool IsWindowEnabled(WindowId window);
 void SetWindowText(WindowId window, std::string_view text);
+// Gives the window the keyboard focus; a top-level window is brought to the front for it.
+void FocusWindow(WindowId window);
 std::string WindowText(WindowId window);
 
 // Calls the window's procedure at once and returns when it has handled the message.

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "reports/print/print_framework.h"
+
 std::FILE* OutputFile = nullptr;
 std::filesystem::path CurrentFileName;
 char LineBuffer[kLineBufferSize];
@@ -18,4 +20,5 @@ void ResetReportsState() {
     std::memset(LineBuffer, 0, sizeof LineBuffer);
     LineWidth = 78;
     EscapeFlushedLines = false;
+    ResetPrintState();
 }

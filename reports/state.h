@@ -21,5 +21,6 @@ extern int LineWidth;
 // True between the start and the end of an HTML preformatted block, whose lines are escaped.
 extern bool EscapeFlushedLines;
 
-// Closes an output file the writers opened and puts the rest back as at start-up.
+// Closes an output file the writers opened and puts the rest back as at start-up, the print
+// state too.
 void ResetReportsState();

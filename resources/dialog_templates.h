@@ -40,6 +40,7 @@ extern const platform::DialogTemplate kOptionsMatchBox;
 extern const platform::DialogTemplate kOptionsOutputBox;
 extern const platform::DialogTemplate kPlayerBox;
 extern const platform::DialogTemplate kPlayerDatabaseBox;
+extern const platform::DialogTemplate kPrintStop;
 extern const platform::DialogTemplate kRatingAveragesBox;
 extern const platform::DialogTemplate kScoreboardBox;
 extern const platform::DialogTemplate kSelectTeamBox;

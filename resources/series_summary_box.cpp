@@ -13,21 +13,22 @@ using platform::ControlTemplate;
 using platform::TextAlignment;
 
 constexpr int kRows = 6;
-constexpr int kRowControls = 8;
+constexpr int kRowControls = 9;
 constexpr int kRowHeight = 16;
 
 // Row n: the title and status, the replay button that stands in the status's place, "View" or
-// "V" with "R", and the text and HTML saves.
+// "V" with "R", the printout and the text and HTML saves.
 constexpr std::array<ControlTemplate, kRowControls> Row(int n) {
     const int y = 8 + kRowHeight * n;
     return {{
         {ControlKind::StaticText, 100 + n, "", 6, y + 2, 150, 10},
-        {ControlKind::StaticText, 200 + n, "", 160, y + 2, 230, 10},
-        {ControlKind::PushButton, 910 + n, "Watch a complete replay of this Test", 160, y, 230, 14,
+        {ControlKind::StaticText, 200 + n, "", 160, y + 2, 214, 10},
+        {ControlKind::PushButton, 910 + n, "Watch a complete replay of this Test", 160, y, 214, 14,
          TextAlignment::Centre},
-        {ControlKind::PushButton, 300 + n, "View", 394, y, 28, 14, TextAlignment::Centre},
-        {ControlKind::PushButton, 310 + n, "V", 394, y, 14, 14, TextAlignment::Centre},
-        {ControlKind::PushButton, 900 + n, "R", 410, y, 14, 14, TextAlignment::Centre},
+        {ControlKind::PushButton, 300 + n, "View", 378, y, 28, 14, TextAlignment::Centre},
+        {ControlKind::PushButton, 310 + n, "V", 378, y, 14, 14, TextAlignment::Centre},
+        {ControlKind::PushButton, 900 + n, "R", 394, y, 14, 14, TextAlignment::Centre},
+        {ControlKind::PushButton, 400 + n, "P", 410, y, 14, 14, TextAlignment::Centre},
         {ControlKind::PushButton, 500 + n, "F", 426, y, 14, 14, TextAlignment::Centre},
         {ControlKind::PushButton, 700 + n, "H", 442, y, 14, 14, TextAlignment::Centre},
     }};
@@ -38,7 +39,7 @@ constexpr int kAveragesTop = kLineTop + 16;
 constexpr int kButtonsTop = kAveragesTop + 20;
 
 // How the series stands, the averages of both sides, and the series' own buttons.
-constexpr std::array<ControlTemplate, 7> kSeriesControls = {{
+constexpr std::array<ControlTemplate, 8> kSeriesControls = {{
     {ControlKind::StaticText, 800, "", 6, kLineTop, 450, 10, TextAlignment::Centre},
     {ControlKind::PushButton, 802, "Batting Averages", 96, kAveragesTop, 80, 14,
      TextAlignment::Centre},
@@ -46,9 +47,10 @@ constexpr std::array<ControlTemplate, 7> kSeriesControls = {{
      TextAlignment::Centre},
     {ControlKind::PushButton, 804, "Points Average", 286, kAveragesTop, 80, 14,
      TextAlignment::Centre},
-    {ControlKind::PushButton, 150, "OK", 135, kButtonsTop, 44, 16, TextAlignment::Centre, true},
-    {ControlKind::PushButton, 153, "File", 209, kButtonsTop, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 155, "HTML", 283, kButtonsTop, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 150, "OK", 98, kButtonsTop, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 806, "Print", 172, kButtonsTop, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 153, "File", 246, kButtonsTop, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 155, "HTML", 320, kButtonsTop, 44, 16, TextAlignment::Centre},
 }};
 
 constexpr auto BuildControls() {

@@ -1,5 +1,5 @@
-// The series summary: each Test's title and result with its scoreboards, files and replay, and
-// how the series stands.
+// The series summary: each Test's title and result with its scoreboards, printout, files and
+// replay, and how the series stands.
 #include "shell/series_summary_box.h"
 
 #include <algorithm>
@@ -20,6 +20,8 @@
 #include "platform/dialogs.h"
 #include "platform/windows.h"
 #include "reports/html/summary_html.h"
+#include "reports/print/averages_print.h"
+#include "reports/print/summary_print.h"
 #include "reports/saved_report.h"
 #include "reports/text/summary_text.h"
 #include "shell/play_state_keeper.h"
@@ -30,6 +32,7 @@ namespace {
 constexpr int kOkButton = 150;
 constexpr int kFileButton = 153;
 constexpr int kHtmlButton = 155;
+constexpr int kPrintButton = 806;
 constexpr int kSeriesLine = 800;
 constexpr int kBattingAverages = 802;
 constexpr int kBowlingAverages = 803;
@@ -42,12 +45,14 @@ constexpr int kTestTitle = 100;
 constexpr int kTestStatus = 200;
 constexpr int kViewButton = 300;
 constexpr int kShortViewButton = 310;
+constexpr int kPrintTestButton = 400;
 constexpr int kTextButton = 500;
 constexpr int kHtmlTestButton = 700;
 constexpr int kReplayButton = 900;
 constexpr int kLongReplayButton = 910;
-constexpr int kTestButtons[] = {kViewButton,      kTextButton,   kHtmlTestButton,
-                                kShortViewButton, kReplayButton, kLongReplayButton};
+constexpr int kTestButtons[] = {kViewButton,      kPrintTestButton, kTextButton,
+                                kHtmlTestButton,  kShortViewButton, kReplayButton,
+                                kLongReplayButton};
 
 // What the box keeps while it is open: the database squads the series is put back to, and
 // whether the series is shown from its own copies.
@@ -168,6 +173,13 @@ void ShowBothSidesAverages(void (*run)(std::uint16_t subject, std::uint16_t kind
     run(1, kSeriesAverages);
 }
 
+// The summary's page, then the averages' page when the summary went to the printer whole.
+void PrintSeriesSummaryAndAverages() {
+    if (PrintSeriesSummary(CurrentSeries)) {
+        PrintSeriesAverages(CurrentSeries);
+    }
+}
+
 void SaveSeriesHtml() {
     if ((Options.outputBits & kExtendedSeriesHtml) != 0) {
         WriteExtendedSeriesSummaryHtml();
@@ -186,6 +198,9 @@ void RunTestButton(platform::WindowId box, const SummaryState& state, int id) {
     case kViewButton:
     case kShortViewButton:
         ViewTestScoreboards(n);
+        break;
+    case kPrintTestButton:
+        PrintTestScorecard(n);
         break;
     case kTextButton:
         SaveTestScoreboardText(n);
@@ -214,6 +229,9 @@ void SeriesSummaryBoxProc(platform::WindowId box, const platform::Message& messa
         const int id = int(message.wParam & 0xFFFF);
         if (id == kOkButton) {
             platform::EndDialog(box, CloseSeriesSummaryBox(state));
+        } else if (id == kPrintButton) {
+            PrintSeriesSummaryAndAverages();
+            platform::FocusControl(box, kOkButton);
         } else if (id == kFileButton || id == kHtmlButton) {
             const PlayStateKeeper keeper;
             if (id == kFileButton) {

@@ -1,11 +1,13 @@
 // What the series summary does for one of its Tests: its scoreboards and match points, and its
-// scoreboard saved as text or HTML.
+// scoreboard printed or saved as text or HTML.
 #include "shell/series_test_actions.h"
 
+#include "data/options_record.h"
 #include "data/series_record.h"
 #include "data/state.h"
 #include "engine/match_points_box.h"
 #include "reports/html/scoreboard_html.h"
+#include "reports/print/scoreboard_print.h"
 #include "reports/saved_report.h"
 #include "reports/text/scoreboard_text.h"
 #include "shell/play_state_keeper.h"
@@ -36,6 +38,16 @@ void ViewTestScoreboards(int n) {
             RunScoreboardBox();
         }
         RunTestRatingBox();
+    });
+}
+
+void PrintTestScorecard(int n) {
+    InTestFrame(n, [](const TestStructure& test) {
+        if ((Options.outputBits & kPrintLongScorecards) != 0) {
+            PrintLongScoreboard(CurrentSeries, test, Current.testIndex);
+        } else {
+            PrintScoreboard(CurrentSeries, test, Current.testIndex);
+        }
     });
 }
 

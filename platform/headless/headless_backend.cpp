@@ -179,6 +179,76 @@ FileDialogResult HeadlessBackend::chooseFile(const FileDialogRequest& request) {
     return answer;
 }
 
+bool HeadlessBackend::openPrinter(Size& page) {
+    if (!printerAvailable) {
+        return false;
+    }
+    page = printerPage;
+    return true;
+}
+
+namespace {
+
+// The failure's code when the call is the one that is to fail, else 0.
+int FailureCode(const std::optional<PrintFailure>& failure, PrintFailure::Call call, int page) {
+    const bool pageCall =
+        call == PrintFailure::Call::StartPage || call == PrintFailure::Call::EndPage;
+    if (!failure || failure->call != call || (pageCall && failure->page != page)) {
+        return 0;
+    }
+    return failure->code;
+}
+
+} // namespace
+
+int HeadlessBackend::startPrintDocument(std::string_view name) {
+    if (const int code = FailureCode(printFailure, PrintFailure::Call::StartDocument, 0)) {
+        return code;
+    }
+    printedDocuments.push_back({std::string(name), {}, false});
+    return 0;
+}
+
+int HeadlessBackend::startPrintPage() {
+    PrintedDocument& document = printedDocuments.back();
+    const int page = int(document.pages.size()) + 1;
+    if (const int code = FailureCode(printFailure, PrintFailure::Call::StartPage, page)) {
+        return code;
+    }
+    document.pages.emplace_back();
+    return 0;
+}
+
+void HeadlessBackend::printText(const PrintedText& text) {
+    printedDocuments.back().pages.back().push_back(text);
+}
+
+int HeadlessBackend::endPrintPage() {
+    const int page = int(printedDocuments.back().pages.size());
+    if (const int code = FailureCode(printFailure, PrintFailure::Call::EndPage, page)) {
+        return code;
+    }
+    return 0;
+}
+
+int HeadlessBackend::endPrintDocument() {
+    if (const int code = FailureCode(printFailure, PrintFailure::Call::EndDocument, 0)) {
+        return code;
+    }
+    printedDocuments.back().ended = true;
+    return 0;
+}
+
+void HeadlessBackend::closePrinter() {}
+
+void HeadlessBackend::passWaitingEvents() {
+    if (whilePrinting) {
+        whilePrinting();
+    }
+    while (DeliverOneMessage()) {
+    }
+}
+
 void HeadlessBackend::reset() {
     ResetPlatformState();
     *this = HeadlessBackend();

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,21 @@ struct DialogAction {
     }
 };
 
+// One document a print job began, page by page, as it was printed.
+struct PrintedDocument {
+    std::string name;
+    std::vector<std::vector<PrintedText>> pages;
+    bool ended = false; // the whole document was handed to the printer
+};
+
+// A print call that is to fail, with the spooler's code; a page call fails at that page (from 1).
+struct PrintFailure {
+    enum class Call { StartDocument, StartPage, EndPage, EndDocument };
+    Call call = Call::StartDocument;
+    int page = 1;
+    int code = kPrintErrorGeneral;
+};
+
 // What to do in the next dialog, which must be of the named template.
 struct DialogScript {
     std::string templateName;
@@ -70,6 +86,14 @@ class HeadlessBackend : public Backend {
     void showHelpPage(std::string_view page) override;
     FileDialogResult chooseFile(const FileDialogRequest& request) override;
     Size screenSize() override;
+    bool openPrinter(Size& page) override;
+    int startPrintDocument(std::string_view name) override;
+    int startPrintPage() override;
+    void printText(const PrintedText& text) override;
+    int endPrintPage() override;
+    int endPrintDocument() override;
+    void closePrinter() override;
+    void passWaitingEvents() override;
 
     // Handles deliverable messages until none is left (or the loop was ended); the number
     // handled.
@@ -103,6 +127,16 @@ class HeadlessBackend : public Backend {
     std::deque<FileDialogResult> fileAnswers;
     WindowId focusedControl = kNoWindow;
     Size screen{1024, 768};
+
+    // The default printer: whether there is one, and its printable page in device pixels.
+    bool printerAvailable = true;
+    Size printerPage{4800, 6600};
+    // Every document a print job began, in order.
+    std::vector<PrintedDocument> printedDocuments;
+    std::optional<PrintFailure> printFailure;
+    // Called each time a print job passes waiting events on, before the messages that may be
+    // delivered are (where a test acts as the user would while a job runs).
+    std::function<void()> whilePrinting;
 
     // Called when the loop has nothing to deliver; the loop ends unless it posted something.
     std::function<void()> onIdle;

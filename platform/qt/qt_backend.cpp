@@ -15,6 +15,7 @@
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_painting.h"
+#include "platform/qt/qt_print_job.h"
 #include "platform/qt/text_codec.h"
 #include "platform/qt/window_widgets.h"
 
@@ -104,6 +105,7 @@ void QtBackend::applyGeometry(const WindowRecord& window, QWidget& widget) {
         frame.move(rect.topLeft());
         NoteFrameInsets(window.id, {taken.left(), taken.top(), taken.right(), taken.bottom()});
         frame.setWindowTitle(FromWindows1252(window.text));
+        frame.setEnabled(window.enabled);
         if (window.visible && !frame.isVisible()) {
             frame.show();
             frame.activateWindow();
@@ -128,6 +130,10 @@ void QtBackend::applyGeometry(const WindowRecord& window, QWidget& widget) {
         dialog.move(rect.topLeft());
         dialog.face.resize(rect.size(), window.background);
         dialog.setWindowTitle(FromWindows1252(window.text));
+        // A modeless dialog shows itself; a modal one shows as its loop starts.
+        if (window.modeless) {
+            dialog.setVisible(window.visible);
+        }
         break;
     }
     case WindowKind::Control:
@@ -192,6 +198,9 @@ void QtBackend::windowDestroyed(WindowId window) {
 
 void QtBackend::focusControl(WindowId control) {
     if (QWidget* widget = widgetOf(control)) {
+        if (widget->isWindow()) {
+            widget->activateWindow();
+        }
         widget->setFocus();
     }
 }
@@ -307,6 +316,45 @@ Size QtBackend::screenSize() {
         return {640, 480};
     }
     return {screen->size().width(), screen->size().height()};
+}
+
+bool QtBackend::openPrinter(Size& page) {
+    printJob_ = QtPrintJob::OpenDefaultPrinter();
+    if (!printJob_) {
+        return false;
+    }
+    page = printJob_->page();
+    return true;
+}
+
+int QtBackend::startPrintDocument(std::string_view name) {
+    return printJob_ ? printJob_->startDocument(name) : kPrintErrorGeneral;
+}
+
+int QtBackend::startPrintPage() {
+    return printJob_ ? printJob_->startPage() : kPrintErrorGeneral;
+}
+
+void QtBackend::printText(const PrintedText& text) {
+    if (printJob_) {
+        printJob_->addText(text);
+    }
+}
+
+int QtBackend::endPrintPage() {
+    return printJob_ ? printJob_->endPage() : kPrintErrorGeneral;
+}
+
+int QtBackend::endPrintDocument() {
+    return printJob_ ? printJob_->endDocument() : kPrintErrorGeneral;
+}
+
+void QtBackend::closePrinter() {
+    printJob_.reset();
+}
+
+void QtBackend::passWaitingEvents() {
+    QCoreApplication::processEvents();
 }
 
 } // namespace platform

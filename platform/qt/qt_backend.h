@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <map>
+#include <memory>
 
 #include "platform/backend.h"
 
@@ -16,6 +17,7 @@ class Canvas;
 class DialogWidget;
 class HelpWindow;
 class MainFrame;
+class QtPrintJob;
 
 class QtBackend : public QObject, public Backend {
   public:
@@ -41,6 +43,14 @@ class QtBackend : public QObject, public Backend {
     void showHelpPage(std::string_view page) override;
     FileDialogResult chooseFile(const FileDialogRequest& request) override;
     Size screenSize() override;
+    bool openPrinter(Size& page) override;
+    int startPrintDocument(std::string_view name) override;
+    int startPrintPage() override;
+    void printText(const PrintedText& text) override;
+    int endPrintPage() override;
+    int endPrintDocument() override;
+    void closePrinter() override;
+    void passWaitingEvents() override;
 
     // The widget that shows a window, dialog or control; null when there is none.
     QWidget* widgetOf(WindowId window) const;
@@ -64,6 +74,7 @@ class QtBackend : public QObject, public Backend {
     std::map<WindowId, Canvas*> canvases_;
     std::map<WindowId, DialogWidget*> dialogs_;
     QPointer<HelpWindow> help_;
+    std::unique_ptr<QtPrintJob> printJob_;
     bool cursorOverridden_ = false;
 };
 

@@ -87,6 +87,12 @@ QFont QtFont(const Font& font) {
     qt.setPixelSize(EmForCellHeight(qt, font.pixelHeight > 0 ? font.pixelHeight : 16));
     qt.setWeight(QFont::Weight(std::clamp(font.weight, 100, 900)));
     qt.setItalic(font.italic);
+    if (font.characterWidth > 0) {
+        const int natural = QFontMetrics(qt).averageCharWidth();
+        if (natural > 0) {
+            qt.setStretch(std::clamp(int(100.0 * font.characterWidth / natural + 0.5), 1, 4000));
+        }
+    }
     return qt;
 }
 
@@ -98,23 +104,11 @@ void PaintDrawCall(QImage& face, const DrawCall& call) {
     QPainter painter(&face);
     switch (call.kind) {
     case DrawCall::Kind::Text: {
-        const QFont font = QtFont(call.font);
-        const QFontMetrics metrics(font);
-        const QString text = FromWindows1252(call.text);
-        const int width = metrics.horizontalAdvance(text);
-        int left = call.at.x;
-        if (call.alignment == TextAlignment::Right) {
-            left -= width;
-        } else if (call.alignment == TextAlignment::Centre) {
-            left -= width / 2;
-        }
-        if (call.opaque) {
-            painter.fillRect(QRect(left, call.at.y, width, metrics.height()),
-                             QtColour(call.background));
-        }
-        painter.setFont(font);
+        painter.setFont(QtFont(call.font));
         painter.setPen(QtColour(call.colour));
-        painter.drawText(left, call.at.y + metrics.ascent(), text);
+        const QColor background = QtColour(call.background);
+        PaintText(painter, call.at.x, call.at.y, FromWindows1252(call.text), call.alignment, false,
+                  call.opaque ? &background : nullptr);
         break;
     }
     case DrawCall::Kind::FillRect:
@@ -132,6 +126,23 @@ void PaintDrawCall(QImage& face, const DrawCall& call) {
         }
         break;
     }
+}
+
+void PaintText(QPainter& painter, int x, int y, const QString& text, TextAlignment alignment,
+               bool fromBottom, const QColor* background) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int width = metrics.horizontalAdvance(text);
+    int left = x;
+    if (alignment == TextAlignment::Right) {
+        left -= width;
+    } else if (alignment == TextAlignment::Centre) {
+        left -= width / 2;
+    }
+    const int top = fromBottom ? y - metrics.height() : y;
+    if (background != nullptr) {
+        painter.fillRect(QRect(left, top, width, metrics.height()), *background);
+    }
+    painter.drawText(left, top + metrics.ascent(), text);
 }
 
 QPixmap IconPixmap(std::string_view name) {

@@ -40,13 +40,11 @@ std::string DismissalText(const SeriesStructure& series, const TestStructure& te
 }
 
 void WriteBatsmanLine(const SeriesStructure& series, const TestStructure& test,
-                      const InningsStructure& innings, int position, bool displayName) {
-    const int batting = innings.battingSide & 1;
-    const BatsmanInnings& batsman = innings.batsmen[position];
+                      const InningsStructure& innings, const BattingCardLine& line,
+                      BatsmanNaming naming) {
+    const BatsmanInnings& batsman = innings.batsmen[line.position];
     ClearLineBuffer();
-    PutTextAt(displayName ? XIDisplayName(series, test, batting, position)
-                          : XIFullName(series, test, batting, position),
-              0);
+    PutTextAt(CardBatsmanName(series, test, innings, line, naming), 0);
     PutTextAt(DismissalText(series, test, innings, batsman), kDismissalColumn);
     if (batsman.bowler != kNone8) {
         PutTextAt("b " + XIDisplayName(series, test, innings.fieldingSide & 1, batsman.bowler),
@@ -73,28 +71,23 @@ void PutTextInMiddle(const std::string& text) {
 void WriteExtrasLine(const InningsStructure& innings) {
     ClearLineBuffer();
     PutTextAt("Extras", 0);
-    PutTextInMiddle(Formatted("(byes %d   leg byes %d   no balls %d   wides %d)", int(innings.byes),
-                              int(innings.legByes), int(innings.noBalls), int(innings.wides)));
+    PutTextInMiddle(ExtrasDetail(innings));
     PutTextAt(Formatted("%3d", int(innings.extras)), 65);
     FlushLine(true);
 }
 
 void WriteTotalLine(const InningsStructure& innings) {
-    const int wickets = innings.wickets;
-    const int balls = innings.balls;
     ClearLineBuffer();
     PutTextAt("Total", 0);
-    PutTextInMiddle(Formatted("(%d Wkt%s %s %d.%d Over%s)", wickets, wickets < 2 ? "" : "s",
-                              innings.state == kInningsDeclared ? "Declared" : "", balls / 6,
-                              balls % 6, balls < 12 ? "" : "s"));
+    PutTextInMiddle(TotalDetail(innings));
     PutTextAt(Formatted("%4d", int(innings.runs)), 64);
     FlushLine(true);
 }
 
 void WriteFallOfWicketsLine(const InningsStructure& innings) {
-    const int wickets = innings.wickets < 10 ? innings.wickets : 10;
+    const int wickets = FallenWickets(innings);
     ClearLineBuffer();
-    PutTextAt(Formatted("Fall of Wkt%s", innings.wickets == 1 ? "" : "s"), 0);
+    PutTextAt(FallOfWicketsLabel(innings), 0);
     for (int wicket = 0; wicket < wickets; ++wicket) {
         PutTextAt(Formatted("%d", int(innings.fallOfWickets[wicket].total)), 16 + 5 * wicket);
     }
@@ -143,26 +136,76 @@ std::string InningsHeading(const SeriesStructure& series, const TestStructure& t
     return heading;
 }
 
-void WriteInningsBattingBlock(const SeriesStructure& series, const TestStructure& test,
-                              const InningsStructure& innings, BatsmanNaming naming) {
-    int lines = 0;
-    while (lines < 11) {
-        const int position = OrderEntry(innings.battingOrder[lines]);
+int BattingCardLines(const InningsStructure& innings, BattingCardLine (&lines)[11]) {
+    int count = 0;
+    while (count < 11) {
+        const int position = OrderEntry(innings.battingOrder[count]);
         if (position < 0) {
             break;
         }
-        WriteBatsmanLine(series, test, innings, position, naming.displayNamesForBatsmen);
-        ++lines;
+        lines[count++] = {position, true};
     }
-    const int batting = innings.battingSide & 1;
-    for (int position = 0; position < 11 && lines < 11; ++position) {
-        if (innings.batsmen[position].howOut != kDidNotBat) {
-            continue;
+    for (int position = 0; position < 11 && count < 11; ++position) {
+        if (innings.batsmen[position].howOut == kDidNotBat) {
+            lines[count++] = {position, false};
         }
-        WriteNameLine(naming.displayNamesForNonBatsmen
-                          ? XIDisplayName(series, test, batting, position)
-                          : XIFullName(series, test, batting, position));
-        ++lines;
+    }
+    return count;
+}
+
+int BowlingCardLines(const InningsStructure& innings, int (&positions)[10]) {
+    int count = 0;
+    while (count < 10) {
+        const int position = OrderEntry(innings.bowlingOrder[count]);
+        if (position < 0) {
+            break;
+        }
+        positions[count++] = position;
+    }
+    return count;
+}
+
+std::string CardBatsmanName(const SeriesStructure& series, const TestStructure& test,
+                            const InningsStructure& innings, const BattingCardLine& line,
+                            BatsmanNaming naming) {
+    const int batting = innings.battingSide & 1;
+    const bool displayName =
+        line.batted ? naming.displayNamesForBatsmen : naming.displayNamesForNonBatsmen;
+    return displayName ? XIDisplayName(series, test, batting, line.position)
+                       : XIFullName(series, test, batting, line.position);
+}
+
+std::string ExtrasDetail(const InningsStructure& innings) {
+    return Formatted("(byes %d   leg byes %d   no balls %d   wides %d)", int(innings.byes),
+                     int(innings.legByes), int(innings.noBalls), int(innings.wides));
+}
+
+std::string TotalDetail(const InningsStructure& innings) {
+    const int wickets = innings.wickets;
+    const int balls = innings.balls;
+    return Formatted("(%d Wkt%s %s %d.%d Over%s)", wickets, wickets < 2 ? "" : "s",
+                     innings.state == kInningsDeclared ? "Declared" : "", balls / 6, balls % 6,
+                     balls < 12 ? "" : "s");
+}
+
+std::string FallOfWicketsLabel(const InningsStructure& innings) {
+    return innings.wickets == 1 ? "Fall of Wkt" : "Fall of Wkts";
+}
+
+int FallenWickets(const InningsStructure& innings) {
+    return innings.wickets < 10 ? innings.wickets : 10;
+}
+
+void WriteInningsBattingBlock(const SeriesStructure& series, const TestStructure& test,
+                              const InningsStructure& innings, BatsmanNaming naming) {
+    BattingCardLine lines[11];
+    const int count = BattingCardLines(innings, lines);
+    for (int line = 0; line < count; ++line) {
+        if (lines[line].batted) {
+            WriteBatsmanLine(series, test, innings, lines[line], naming);
+        } else {
+            WriteNameLine(CardBatsmanName(series, test, innings, lines[line], naming));
+        }
     }
     WriteExtrasLine(innings);
     WriteTotalLine(innings);
@@ -171,11 +214,9 @@ void WriteInningsBattingBlock(const SeriesStructure& series, const TestStructure
 
 void WriteInningsBowlingBlock(const SeriesStructure& series, const TestStructure& test,
                               const InningsStructure& innings) {
-    for (int line = 0; line < 10; ++line) {
-        const int position = OrderEntry(innings.bowlingOrder[line]);
-        if (position < 0) {
-            break;
-        }
-        WriteBowlerLine(series, test, innings, position);
+    int positions[10];
+    const int count = BowlingCardLines(innings, positions);
+    for (int line = 0; line < count; ++line) {
+        WriteBowlerLine(series, test, innings, positions[line]);
     }
 }

@@ -94,25 +94,46 @@ std::string TestSummaryHeading(const SeriesStructure& series, int testIndex) {
 
 std::string InningsSummaryLine(const SeriesStructure& series, const TestStructure& test,
                                int inningsIndex) {
+    return " " + InningsSummaryName(series, test, inningsIndex) + " " +
+           InningsSummaryTotal(test.innings[inningsIndex]);
+}
+
+std::string InningsSummaryName(const SeriesStructure& series, const TestStructure& test,
+                               int inningsIndex) {
     const InningsStructure& innings = test.innings[inningsIndex];
-    std::string line = " ";
-    line += SideSquadName(series, innings.battingSide & 1);
-    line += inningsIndex < 2 ? " 1st Innings" : " 2nd Innings";
+    std::string name = SideSquadName(series, innings.battingSide & 1);
+    name += inningsIndex < 2 ? " 1st Innings" : " 2nd Innings";
     if (inningsIndex == 2 && test.innings[1].battingSide == innings.battingSide &&
         innings.state != kInningsNotBegun) {
-        line += " Following On";
+        name += " Following On";
     }
-    line += Formatted(" %d", int(std::int16_t(innings.runs)));
+    return name;
+}
+
+std::string InningsSummaryTotal(const InningsStructure& innings) {
+    std::string total = Formatted("%d", int(std::int16_t(innings.runs)));
     if (innings.state == kInningsEnded) {
-        line += " all out";
+        total += " all out";
     } else if (innings.state == kInningsDeclared) {
-        line += Formatted(" for %d dec.", int(innings.wickets));
+        total += Formatted(" for %d dec.", int(innings.wickets));
     } else if (innings.wickets >= 10) {
-        line += " all out";
+        total += " all out";
     } else {
-        line += Formatted(" for %d", int(innings.wickets));
+        total += Formatted(" for %d", int(innings.wickets));
     }
-    return line;
+    return total;
+}
+
+InningsLeaders LeadersOf(const InningsStructure& innings) {
+    InningsLeaders leaders{};
+    const std::array<int, 11> batsmen = BatsmenByRuns(innings);
+    const std::array<int, 11> bowlers = BowlersByWickets(innings);
+    for (int place = 0; place < 2; ++place) {
+        leaders.batsmen[place] =
+            IsNamedBatsman(innings.batsmen[batsmen[place]]) ? batsmen[place] : -1;
+        leaders.bowlers[place] = innings.bowlers[bowlers[place]].wickets >= 1 ? bowlers[place] : -1;
+    }
+    return leaders;
 }
 
 std::string PerformersLine(const SeriesStructure& series, const TestStructure& test,
@@ -120,24 +141,23 @@ std::string PerformersLine(const SeriesStructure& series, const TestStructure& t
     const InningsStructure& innings = test.innings[inningsIndex];
     const int batting = innings.battingSide & 1;
     const int fielding = innings.fieldingSide & 1;
+    const InningsLeaders leaders = LeadersOf(innings);
     std::string line = "  ";
     bool first = true;
-    const std::array<int, 11> batsmen = BatsmenByRuns(innings);
-    for (int place = 0; place < 2; ++place) {
-        const BatsmanInnings& batsman = innings.batsmen[batsmen[place]];
-        if (IsNamedBatsman(batsman)) {
+    for (const int position : leaders.batsmen) {
+        if (position >= 0) {
+            const BatsmanInnings& batsman = innings.batsmen[position];
             AddEntry(line, first,
-                     XIDisplayName(series, test, batting, batsmen[place]) +
+                     XIDisplayName(series, test, batting, position) +
                          Formatted(" %d", int(std::int16_t(batsman.runs))) +
                          (batsman.howOut == kNotOut ? "*" : ""));
         }
     }
-    const std::array<int, 11> bowlers = BowlersByWickets(innings);
-    for (int place = 0; place < 2; ++place) {
-        const BowlerInnings& bowler = innings.bowlers[bowlers[place]];
-        if (bowler.wickets >= 1) {
+    for (const int position : leaders.bowlers) {
+        if (position >= 0) {
+            const BowlerInnings& bowler = innings.bowlers[position];
             AddEntry(line, first,
-                     XIDisplayName(series, test, fielding, bowlers[place]) +
+                     XIDisplayName(series, test, fielding, position) +
                          Formatted(" %d-%d", int(bowler.wickets), int(std::int16_t(bowler.runs))));
         }
     }

@@ -16,6 +16,19 @@ std::string TestSummaryHeading(const SeriesStructure& series, int testIndex);
 // " <squad> 1st Innings <total> ...": the innings with how it ended.
 std::string InningsSummaryLine(const SeriesStructure& series, const TestStructure& test,
                                int inningsIndex);
+// Its two parts: "<squad> 1st Innings", with " Following On" for a side that follows on, and
+// "<total> all out", "<total> for <wickets> dec." or "<total> for <wickets>".
+std::string InningsSummaryName(const SeriesStructure& series, const TestStructure& test,
+                               int inningsIndex);
+std::string InningsSummaryTotal(const InningsStructure& innings);
+
+// The XI positions of an innings' two leading batsmen and two leading bowlers, each -1 where the
+// man in that place did not do enough to be named.
+struct InningsLeaders {
+    int batsmen[2];
+    int bowlers[2];
+};
+InningsLeaders LeadersOf(const InningsStructure& innings);
 
 // Two blanks, then the innings' two leading batsmen and two leading bowlers who did enough to be
 // named, separated by ", ".

@@ -37,12 +37,13 @@ using platform::WindowId;
 enum Button {
     kView = 300,
     kShortView = 310,
+    kPrint = 400,
     kText = 500,
     kHtml = 700,
     kReplay = 900,
     kWatch = 910
 };
-const Button kButtons[] = {kView, kShortView, kText, kHtml, kReplay, kWatch};
+const Button kButtons[] = {kView, kShortView, kPrint, kText, kHtml, kReplay, kWatch};
 
 class SeriesSummary : public StarterSeries {
   protected:
@@ -116,7 +117,7 @@ TEST_F(SeriesSummary, AFinishedSeriesOffersEveryTestsScoreboardsFilesAndReplay) 
                 EXPECT_EQ(platform::ControlText(box, 200 + n), Status(n));
                 EXPECT_TRUE(platform::IsControlVisible(box, 200 + n));
                 EXPECT_EQ(ShownButtons(box, n),
-                          (std::vector<Button>{kShortView, kText, kHtml, kReplay}));
+                          (std::vector<Button>{kShortView, kPrint, kText, kHtml, kReplay}));
             }
             for (int n = 3; n < 6; ++n) {
                 EXPECT_TRUE(ShownButtons(box, n).empty()) << n;
@@ -141,7 +142,7 @@ TEST_F(SeriesSummary, DuringTheSecondTestTheFirstOffersItsFilesTheSecondOnlyView
     SetTextField(CurrentSeries.tests[1].status, "In progress.");
     const int result = Run(
         [](WindowId box) {
-            EXPECT_EQ(ShownButtons(box, 0), (std::vector<Button>{kView, kText, kHtml}));
+            EXPECT_EQ(ShownButtons(box, 0), (std::vector<Button>{kView, kPrint, kText, kHtml}));
             EXPECT_EQ(ShownButtons(box, 1), std::vector<Button>{kView});
             EXPECT_EQ(platform::ControlText(box, 201), "In progress.");
             EXPECT_TRUE(ShownButtons(box, 2).empty());
@@ -156,7 +157,7 @@ TEST_F(SeriesSummary, NoReplayIsOfferedWhileAReplayRuns) {
     ReplayState = 1;
     Run(
         [](WindowId box) {
-            EXPECT_EQ(ShownButtons(box, 2), (std::vector<Button>{kView, kText, kHtml}));
+            EXPECT_EQ(ShownButtons(box, 2), (std::vector<Button>{kView, kPrint, kText, kHtml}));
         },
         DialogAction::click(150));
 }
@@ -167,7 +168,8 @@ TEST_F(SeriesSummary, ASeriesShownFromItsOwnCopiesOffersTheWholeReplayInPlaceOfI
         [](WindowId box) {
             for (int n = 0; n < 3; ++n) {
                 EXPECT_FALSE(platform::IsControlVisible(box, 200 + n));
-                EXPECT_EQ(ShownButtons(box, n), (std::vector<Button>{kView, kText, kHtml, kWatch}));
+                EXPECT_EQ(ShownButtons(box, n),
+                          (std::vector<Button>{kView, kPrint, kText, kHtml, kWatch}));
             }
             EXPECT_FALSE(platform::IsControlVisible(box, 800));
         },

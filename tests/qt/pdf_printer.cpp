@@ -1,0 +1,212 @@
+// A print server of the test's own with a PDF printer as its default.
+#include "tests/qt/pdf_printer.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Waits for the process to end; false when it had not ended within the time.
+bool AwaitExit(pid_t pid, std::chrono::milliseconds timeout, int* status) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+        const pid_t done = waitpid(pid, status, WNOHANG);
+        if (done == pid || (done < 0 && errno != EINTR)) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+pid_t Spawn(const std::vector<std::string>& arguments, int outputFd) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (outputFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? pid : -1;
+}
+
+void WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    WriteFileBytes(path, text);
+}
+
+// The PDF printer's own settings for one queue: its files go to the folder given.
+fs::path QueueSettingsPath(const std::string& queue) {
+    return fs::path("/etc/cups") / ("cups-pdf-" + queue + ".conf");
+}
+
+} // namespace
+
+int RunProgram(const std::vector<std::string>& arguments, std::string* output) {
+    int pipeFds[2] = {-1, -1};
+    if (output != nullptr && pipe2(pipeFds, O_CLOEXEC) != 0) {
+        return -1;
+    }
+    const pid_t pid = Spawn(arguments, pipeFds[1]);
+    if (output != nullptr) {
+        close(pipeFds[1]);
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = read(pipeFds[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
+            if (got > 0) {
+                output->append(buffer, std::size_t(got));
+            }
+        }
+        close(pipeFds[0]);
+    }
+    if (pid < 0) {
+        return -1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string PdfText(const fs::path& pdf) {
+    std::string text;
+    RunProgram({"pdftotext", "-layout", pdf.string(), "-"}, &text);
+    return text;
+}
+
+void UseNoPrintServer(const TempFolder& folder) {
+    setenv("CUPS_SERVER", (folder / "no-server.sock").c_str(), 1);
+    unsetenv("PRINTER");
+    unsetenv("LPDEST");
+}
+
+PdfPrinter::PdfPrinter() : queue_("ZovuridTest" + std::to_string(getpid())) {
+    queueSettings_ = QueueSettingsPath(queue_);
+    if (!start()) {
+        stop();
+    }
+}
+
+PdfPrinter::~PdfPrinter() {
+    stop();
+}
+
+bool PdfPrinter::start() {
+    if (geteuid() != 0) {
+        failure_ = "the PDF printer's back end runs only for root";
+        return false;
+    }
+    const fs::path root = folder_.path();
+    for (const char* folder : {"conf", "spool", "cache", "state", "log", "pdf", "pdf-spool"}) {
+        fs::create_directories(root / folder);
+    }
+    fs::create_directories(root / "tmp");
+    // The filters run as another user: they must reach the spool and write the temporary folder.
+    fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(root / "tmp", fs::perms::all | fs::perms::sticky_bit);
+    const std::string socket = (root / "cups.sock").string();
+    WriteLines(root / "conf/cupsd.conf",
+               {"Listen " + socket, "LogLevel warn", "Browsing No", "WebInterface No",
+                "DefaultAuthType None", "<Location />", "  Order allow,deny", "  Allow all",
+                "</Location>", "<Policy default>", "  JobPrivateAccess all",
+                "  JobPrivateValues none", "  SubscriptionPrivateAccess all",
+                "  SubscriptionPrivateValues none", "  <Limit All>", "    Order deny,allow",
+                "    Allow all", "  </Limit>", "</Policy>"});
+    WriteLines(root / "conf/cups-files.conf",
+               {"ServerRoot " + (root / "conf").string(),
+                "RequestRoot " + (root / "spool").string(), "CacheDir " + (root / "cache").string(),
+                "StateDir " + (root / "state").string(), "TempDir " + (root / "tmp").string(),
+                "AccessLog " + (root / "log/access_log").string(),
+                "ErrorLog " + (root / "log/error_log").string(),
+                "PageLog " + (root / "log/page_log").string(),
+                "Printcap " + (root / "state/printcap").string(), "SystemGroup root"});
+    WriteLines(queueSettings_,
+               {"Out " + (root / "pdf").string(), "AnonDirName " + (root / "pdf").string(),
+                "Spool " + (root / "pdf-spool").string(), "Log " + (root / "log").string()});
+    setenv("CUPS_SERVER", socket.c_str(), 1);
+    unsetenv("PRINTER");
+    unsetenv("LPDEST");
+    server_ = Spawn({"cupsd", "-f", "-c", (root / "conf/cupsd.conf").string(), "-s",
+                     (root / "conf/cups-files.conf").string()},
+                    -1);
+    if (server_ < 0) {
+        failure_ = "cupsd could not be started (./dev.sh test installs cups)";
+        return false;
+    }
+    bool running = false;
+    for (int attempt = 0; attempt < 100 && !running; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        running = fs::exists(socket) && RunProgram({"lpstat", "-r"}) == 0;
+    }
+    if (!running) {
+        failure_ = "the print server did not come up; see " + (root / "log/error_log").string();
+        return false;
+    }
+    const std::string device = "cups-pdf:/" + queue_;
+    if (RunProgram({"lpadmin", "-p", queue_, "-v", device, "-m",
+                    "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd", "-E", "-o",
+                    "pdftops-renderer-default=pdftocairo"}) != 0 ||
+        RunProgram({"lpadmin", "-d", queue_}) != 0) {
+        failure_ = "the PDF printer could not be set up (./dev.sh test installs "
+                   "printer-driver-cups-pdf)";
+        return false;
+    }
+    return true;
+}
+
+void PdfPrinter::stop() {
+    if (server_ > 0) {
+        kill(server_, SIGTERM);
+        int status = 0;
+        if (!AwaitExit(server_, std::chrono::seconds(5), &status)) {
+            kill(server_, SIGKILL);
+            AwaitExit(server_, std::chrono::seconds(5), &status);
+        }
+        server_ = -1;
+    }
+    std::error_code ignored;
+    fs::remove(queueSettings_, ignored);
+    unsetenv("CUPS_SERVER");
+}
+
+fs::path PdfPrinter::waitForPdf(std::chrono::seconds timeout) const {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_ / "pdf", error)) {
+            // A file still being written does not read as a PDF yet.
+            std::string info;
+            if (entry.path().extension() == ".pdf" &&
+                RunProgram({"pdfinfo", entry.path().string()}, &info) == 0) {
+                return entry.path();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {};
+}

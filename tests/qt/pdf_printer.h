@@ -1,0 +1,48 @@
+// A print server of the test's own on this machine, with a PDF printer as its default, for the
+// tests that print through the real Qt back end; everything it makes lies in the test's folder
+// and is removed afterwards, and the server is stopped.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+class PdfPrinter {
+  public:
+    // Starts the server and makes the printer its default; the print clients of this process
+    // use it from now on.
+    PdfPrinter();
+    ~PdfPrinter();
+    PdfPrinter(const PdfPrinter&) = delete;
+    PdfPrinter& operator=(const PdfPrinter&) = delete;
+
+    // Why the printer is not ready; empty when it is.
+    const std::string& failure() const { return failure_; }
+
+    // The next PDF file the printer writes, once it is whole; empty when none came in time.
+    std::filesystem::path waitForPdf(std::chrono::seconds timeout) const;
+
+  private:
+    bool start();
+    void stop();
+
+    TempFolder folder_;
+    std::string queue_;
+    std::filesystem::path queueSettings_; // the PDF back end's settings for the queue
+    pid_t server_ = -1;
+    std::string failure_;
+};
+
+// Points the print clients of this process at a server that is not there: no printer at all.
+void UseNoPrintServer(const TempFolder& folder);
+
+// Runs a program with its arguments, its output kept; its exit status, or -1 when it could not
+// run.
+int RunProgram(const std::vector<std::string>& arguments, std::string* output = nullptr);
+
+// The text of a PDF file with its layout kept; pages end with a form feed.
+std::string PdfText(const std::filesystem::path& pdf);
