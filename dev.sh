@@ -4,10 +4,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config qt6-base-dev libgtest-dev fonts-liberation2)
+# The tests also print through a print server of their own with a PDF printer and read its PDFs.
+test_packages=(cups printer-driver-cups-pdf poppler-utils)
 
+# Installs those of the packages given that are missing.
 install_missing_packages() {
     local missing=() p
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -22,7 +25,7 @@ jobs=$(nproc)
 
 case "${1:-}" in
 run)
-    install_missing_packages
+    install_missing_packages "${packages[@]}"
     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
     cmake --build build/release -j "$jobs"
     # The game starts in the per-user data folder, where its Open dialog offers the starter
@@ -36,7 +39,7 @@ run)
     exec "$program"
     ;;
 test)
-    install_missing_packages
+    install_missing_packages "${packages[@]}" "${test_packages[@]}"
     cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DZOVURID_SANITIZE=ON -DZOVURID_TESTS=ON
     cmake --build build/sanitize -j "$jobs"
     export QT_QPA_PLATFORM=offscreen

@@ -30,6 +30,7 @@ struct PrintedText {
     Font font;
     TextAlignment alignment = TextAlignment::Left;
     VerticalReference reference = VerticalReference::Top;
+    friend bool operator==(const PrintedText&, const PrintedText&) = default;
 };
 
 // Opens the default printer and gives the size of its printable page in device pixels. False,

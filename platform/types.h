@@ -13,6 +13,7 @@ inline constexpr WindowId kNoWindow = 0;
 struct Point {
     int x = 0;
     int y = 0;
+    friend bool operator==(Point, Point) = default;
 };
 
 struct Size {

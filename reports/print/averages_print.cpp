@@ -42,7 +42,9 @@ bool PrintBattingAveragesRow(const AveragesSource& source, int place, int y) {
     Right(37, y, figures.innings, font);
     Right(42, y, figures.notOuts, font);
     Right(50, y, figures.runs, font);
-    Right(58, y, figures.average, font);
+    if (!figures.average.empty()) {
+        Right(58, y, figures.average, font);
+    }
     Right(64, y, figures.highestScore, font);
     if (figures.highestScoreNotOut) {
         Right(65, y, "*", font);
@@ -68,7 +70,9 @@ bool PrintBowlingAveragesRow(const AveragesSource& source, int place, int y) {
     Right(46, y, figures.maidens, font);
     Right(55, y, figures.runs, font);
     Right(61, y, figures.wickets, font);
-    Right(69, y, figures.average, font);
+    if (!figures.average.empty()) {
+        Right(69, y, figures.average, font);
+    }
     Right(74, y, figures.bestWickets, font);
     PrintTextAtColumn(74, y, figures.bestRuns, font);
     Right(81, y, figures.fiveWicketInnings, font);

@@ -1,5 +1,5 @@
 // The batting, bowling and points averages boxes on the headless back end: what they paint where,
-// their buttons, and saving both tables as text and HTML.
+// their buttons, and printing or saving both tables as text and HTML.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "platform/windows.h"
 #include "tests/competition/averages_fixture.h"
 #include "tests/engine/painted_texts.h"
+#include "tests/reports/printed_texts.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
 #include "tests/support/temp_folder.h"
@@ -270,6 +271,24 @@ TEST_F(AveragesBoxSaves, FileAndHtmlSaveBothTablesUnderTheNameChosen) {
         EXPECT_EQ(ReadFileBytes(chosen),
                   ReadFileBytes(FixturePath(std::string("reports/") + save.golden)));
     }
+    EXPECT_TRUE(Headless().shownBoxes.empty());
+}
+
+TEST_F(AveragesBoxSaves, PrintPrintsBothTablesOfTheBoxesSquad) {
+    const AveragesSource career{kCareerSquad, kCareerAverages};
+    for (const SaveCase& box : {kSaves[0], kSaves[2]}) {
+        SCOPED_TRACE(box.box);
+        Headless().printedDocuments.clear();
+        EXPECT_TRUE(SaveFrom(box.box, box.run, 152, {}));
+        ASSERT_EQ(PrintedDocuments().size(), 1u);
+        const platform::PrintedDocument& document = PrintedDocuments()[0];
+        EXPECT_EQ(document.name, "Printing Squad Averages");
+        EXPECT_TRUE(document.ended);
+        ASSERT_EQ(document.pages.size(), 1u);
+        EXPECT_NE(FindPrinted(document.pages[0], BattingAveragesTitle(career)), nullptr);
+        EXPECT_NE(FindPrinted(document.pages[0], BowlingAveragesTitle(career)), nullptr);
+    }
+    EXPECT_TRUE(Headless().shownFileDialogs.empty());
     EXPECT_TRUE(Headless().shownBoxes.empty());
 }
 

@@ -82,4 +82,36 @@ TEST_F(QtSeriesBoxes, TheSummaryOfASeriesInProgressShowsItsTestsAndHowItStands) 
     EXPECT_TRUE(seen);
 }
 
+TEST_F(QtSeriesBoxes, TheSummaryOfAFinishedSeriesShowsEveryTestsButtonsUncut) {
+    SetUpScorecardSeries();
+    for (int side = 0; side < 2; ++side) {
+        std::memcpy(CurrentSeries.squadCopy[side].name, SquadTable[side].name,
+                    sizeof CurrentSeries.squadCopy[side].name);
+    }
+    CurrentSeries.tests[1] = CurrentSeries.tests[2] = CurrentSeries.tests[0];
+    ShowMainWindow();
+    const struct {
+        std::uint16_t copies;
+        std::vector<int> shown;
+        const char* image;
+    } cases[] = {{0, {310, 900, 400, 500, 700}, "FinishedSeriesSummaryBox.png"},
+                 {1, {300, 910, 400, 500, 700}, "ArchivedSeriesSummaryBox.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.image);
+        Current.useSeriesCopies = c.copies;
+        WhenModal([&c](QWidget* dialog) {
+            for (int n = 0; n < 3; ++n) {
+                for (const int button : c.shown) {
+                    EXPECT_TRUE(ControlOf<QPushButton>(dialog, button + n)->isVisible())
+                        << button + n;
+                }
+            }
+            ExpectNothingCut(dialog, 6);
+            SaveImage(dialog, c.image);
+            ControlOf<QPushButton>(dialog, 150)->click();
+        });
+        EXPECT_EQ(RunSeriesSummaryBox(), 1);
+    }
+}
+
 } // namespace

@@ -1,6 +1,6 @@
 // The series summary on a series played on the starter database: its titles, statuses and line,
-// the buttons each Test offers as the series stands, the saves of a Test's scoreboard, and what
-// closing the box puts back.
+// the buttons each Test offers as the series stands, the printouts and saves of a Test's
+// scoreboard and of the series, and what closing the box puts back.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,9 +16,11 @@
 #include "data/tables.h"
 #include "data/text_field.h"
 #include "platform/controls.h"
+#include "platform/message_queue.h"
 #include "platform/windows.h"
 #include "reports/html/html_page.h"
 #include "reports/html/summary_html.h"
+#include "reports/print/print_framework.h"
 #include "reports/state.h"
 #include "reports/text/line_output.h"
 #include "reports/text/scoreboard_text.h"
@@ -26,6 +28,7 @@
 #include "shell/series_runner.h"
 #include "shell/series_summary_box.h"
 #include "tests/engine/starter_series_fixture.h"
+#include "tests/reports/printed_texts.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -299,6 +302,92 @@ TEST_F(SeriesSummary, TheHtmlButtonOfATestSavesItsScoreboardAsAPage) {
     EXPECT_NE(page.find("<a name=\"test3\"></a>3rd Test - Played at Greywater Oval"),
               std::string::npos);
     EXPECT_NE(page.find("</html>"), std::string::npos);
+}
+
+// Clicks the button in the box, sees where the focus went, and closes the box with OK.
+bool ClickLeavesFocusOnOk(int button) {
+    bool focusOnOk = false;
+    Headless().dialogScripts.push_back(
+        {"SeriesSummaryBox",
+         {DialogAction::click(button), DialogAction::look([&focusOnOk](WindowId box) {
+              focusOnOk = Headless().focusedControl == platform::ControlWindow(box, 150);
+          }),
+          DialogAction::click(150)}});
+    RunSeriesSummaryBox();
+    EXPECT_TRUE(Headless().scriptFaults.empty());
+    return focusOnOk;
+}
+
+std::vector<std::string> PrintedNames() {
+    std::vector<std::string> names;
+    for (const platform::PrintedDocument& document : PrintedDocuments()) {
+        names.push_back(document.name + (document.ended ? "" : " (not ended)"));
+    }
+    return names;
+}
+
+TEST_F(SeriesSummary, ATestsPrintButtonPrintsItsScorecardInTheLayoutTheOptionsAskFor) {
+    const CurrentStructure state = Current;
+    TestStructure* const test = CurrentTest;
+    std::size_t played = 0;
+    while (played < 4 && CurrentSeries.tests[1].innings[played].balls > 0) {
+        ++played;
+    }
+    const struct {
+        std::uint16_t options;
+        std::size_t pages;
+    } cases[] = {{0, 1}, {kPrintLongScorecards, 1 + played}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pages);
+        Headless().printedDocuments.clear();
+        Options.outputBits = c.options;
+        EXPECT_TRUE(ClickLeavesFocusOnOk(401));
+        ASSERT_EQ(PrintedNames(), std::vector<std::string>{"Printing Scoreboard"});
+        const std::vector<PrintedPage>& pages = PrintedDocuments()[0].pages;
+        ASSERT_EQ(pages.size(), c.pages);
+        EXPECT_NE(FindPrinted(pages[0], "Played at Saltmere Park"), nullptr);
+    }
+    EXPECT_TRUE(Headless().shownBoxes.empty());
+    EXPECT_EQ(std::memcmp(&state, &Current, sizeof Current), 0);
+    EXPECT_EQ(CurrentTest, test);
+}
+
+TEST_F(SeriesSummary, PrintPrintsTheSummaryThenBothSidesAverages) {
+    EXPECT_TRUE(ClickLeavesFocusOnOk(806));
+    ASSERT_EQ(PrintedNames(),
+              (std::vector<std::string>{"Printing Series Summary", "Printing Series Averages"}));
+    EXPECT_NE(FindPrinted(PrintedDocuments()[0].pages[0], "1st Test played at Greywater Oval."),
+              nullptr);
+    EXPECT_NE(FindPrinted(PrintedDocuments()[1].pages[0], "Series Bowling Averages - Eskerlund"),
+              nullptr);
+    EXPECT_TRUE(Headless().shownBoxes.empty());
+}
+
+TEST_F(SeriesSummary, AfterASummaryThatDidNotPrintTheAveragesAreNotPrinted) {
+    const struct {
+        bool printer;
+        bool cancel;
+        std::vector<std::string> documents;
+        const char* box;
+    } cases[] = {
+        {false, false, {}, "Unable to setup Printer."},
+        {true, true, {"Printing Series Summary (not ended)"}, "Print job cancelled."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Headless().printedDocuments.clear();
+        Headless().shownBoxes.clear();
+        Headless().printerAvailable = c.printer;
+        Headless().whilePrinting = [&c] {
+            if (c.cancel) {
+                platform::PostWindowMessage(PrintStopWindow, {platform::kCommandMessage, 151, 0});
+            }
+        };
+        EXPECT_TRUE(ClickLeavesFocusOnOk(806));
+        EXPECT_EQ(PrintedNames(), c.documents);
+        ASSERT_EQ(Headless().shownBoxes.size(), 1u);
+        EXPECT_EQ(Headless().shownBoxes[0].text, c.box);
+    }
 }
 
 // A report written straight to a file, as the box's button should write it.

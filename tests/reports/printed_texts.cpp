@@ -1,0 +1,46 @@
+// What the headless printer received, found by where it stands on its page.
+#include "tests/reports/printed_texts.h"
+
+#include "tests/support/headless.h"
+
+platform::PrintedText Printed(int x, int y, std::string text, const platform::Font& font,
+                              platform::TextAlignment alignment) {
+    return {{x, y}, std::move(text), font, alignment, platform::VerticalReference::Top};
+}
+
+PrintedPage PrintedRow(const PrintedPage& page, int y) {
+    PrintedPage row;
+    for (const platform::PrintedText& text : page) {
+        if (text.at.y == y && text.reference == platform::VerticalReference::Top) {
+            row.push_back(text);
+        }
+    }
+    return row;
+}
+
+const platform::PrintedText* FindPrinted(const PrintedPage& page, std::string_view text) {
+    for (const platform::PrintedText& printed : page) {
+        if (printed.text == text) {
+            return &printed;
+        }
+    }
+    return nullptr;
+}
+
+const std::vector<platform::PrintedDocument>& PrintedDocuments() {
+    return Headless().printedDocuments;
+}
+
+namespace platform {
+
+void PrintTo(const PrintedText& text, std::ostream* out) {
+    const char* alignment = text.alignment == TextAlignment::Left    ? "left"
+                            : text.alignment == TextAlignment::Right ? "right"
+                                                                     : "centre";
+    *out << alignment << " (" << text.at.x << ", " << text.at.y << ")"
+         << (text.reference == VerticalReference::Bottom ? " bottom" : "") << " font "
+         << text.font.pixelHeight << "/" << text.font.weight << "/" << text.font.characterWidth
+         << " \"" << text.text << "\"";
+}
+
+} // namespace platform
