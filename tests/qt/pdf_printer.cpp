@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -52,6 +53,48 @@ pid_t Spawn(const std::vector<std::string>& arguments, int outputFd) {
     return failed == 0 ? pid : -1;
 }
 
+// Starts the print server in the foreground; it is stopped by the system should this process end
+// without stopping it.
+pid_t StartServer(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) {
+            _exit(1);
+        }
+        const int devNull = open("/dev/null", O_RDWR);
+        dup2(devNull, STDIN_FILENO);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Removes the queue settings that test processes which are gone left behind.
+void RemoveStaleQueueSettings(const std::string& prefix) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/etc/cups", error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string start = "cups-pdf-" + prefix;
+        if (name.rfind(start, 0) != 0 || entry.path().extension() != ".conf") {
+            continue;
+        }
+        const std::string pid = name.substr(start.size(), name.size() - start.size() - 5);
+        if (pid.find_first_not_of("0123456789") == std::string::npos && !pid.empty() &&
+            kill(pid_t(std::stol(pid)), 0) != 0 && errno == ESRCH) {
+            fs::remove(entry.path(), error);
+        }
+    }
+}
+
 void WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
@@ -64,6 +107,10 @@ void WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
 fs::path QueueSettingsPath(const std::string& queue) {
     return fs::path("/etc/cups") / ("cups-pdf-" + queue + ".conf");
 }
+
+constexpr const char* kServer = "/usr/sbin/cupsd";
+// The queues of the test processes are named by this and the process id.
+constexpr const char* kQueuePrefix = "ZovuridTest";
 
 } // namespace
 
@@ -104,7 +151,7 @@ void UseNoPrintServer(const TempFolder& folder) {
     unsetenv("LPDEST");
 }
 
-PdfPrinter::PdfPrinter() : queue_("ZovuridTest" + std::to_string(getpid())) {
+PdfPrinter::PdfPrinter() : queue_(kQueuePrefix + std::to_string(getpid())) {
     queueSettings_ = QueueSettingsPath(queue_);
     if (!start()) {
         stop();
@@ -120,6 +167,7 @@ bool PdfPrinter::start() {
         failure_ = "the PDF printer's back end runs only for root";
         return false;
     }
+    RemoveStaleQueueSettings(kQueuePrefix);
     const fs::path root = folder_.path();
     for (const char* folder : {"conf", "spool", "cache", "state", "log", "pdf", "pdf-spool"}) {
         fs::create_directories(root / folder);
@@ -151,11 +199,14 @@ bool PdfPrinter::start() {
     setenv("CUPS_SERVER", socket.c_str(), 1);
     unsetenv("PRINTER");
     unsetenv("LPDEST");
-    server_ = Spawn({"cupsd", "-f", "-c", (root / "conf/cupsd.conf").string(), "-s",
-                     (root / "conf/cups-files.conf").string()},
-                    -1);
+    if (!fs::exists(kServer)) {
+        failure_ = std::string(kServer) + " is missing (./dev.sh test installs cups)";
+        return false;
+    }
+    server_ = StartServer({kServer, "-f", "-c", (root / "conf/cupsd.conf").string(), "-s",
+                           (root / "conf/cups-files.conf").string()});
     if (server_ < 0) {
-        failure_ = "cupsd could not be started (./dev.sh test installs cups)";
+        failure_ = "the print server could not be started";
         return false;
     }
     bool running = false;
