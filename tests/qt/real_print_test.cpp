@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -104,18 +105,32 @@ class RealPrint : public QtBackendTest {
     int steps = 0;
 };
 
-TEST_F(RealPrint, TheScorecardComesOutOfThePdfPrinterWithItsTextsOnOnePage) {
-    const PdfPrinter printer;
-    if (geteuid() != 0) {
-        GTEST_SKIP() << printer.failure();
+// The same with the PDF printer of a print server of the test's own as the default printer.
+class PdfPrint : public RealPrint {
+  protected:
+    void SetUp() override {
+        RealPrint::SetUp();
+        printer = std::make_unique<PdfPrinter>();
+        if (geteuid() != 0) {
+            GTEST_SKIP() << printer->failure();
+        }
+        ASSERT_TRUE(printer->failure().empty()) << printer->failure();
     }
-    ASSERT_TRUE(printer.failure().empty()) << printer.failure();
+    void TearDown() override {
+        printer.reset();
+        RealPrint::TearDown();
+    }
+
+    std::unique_ptr<PdfPrinter> printer;
+};
+
+TEST_F(PdfPrint, TheScorecardComesOutOfThePdfPrinterWithItsTextsOnOnePage) {
     MessageBoxWatcher boxes;
     EXPECT_TRUE(PrintScoreboard(CurrentSeries, CurrentSeries.tests[0], 0));
     EXPECT_EQ(boxes.texts, std::vector<std::string>{});
     ExpectJobGone();
 
-    const std::filesystem::path pdf = printer.waitForPdf(60s);
+    const std::filesystem::path pdf = printer->waitForPdf(60s);
     ASSERT_FALSE(pdf.empty()) << "no PDF came out of the printer";
     KeepCopy(pdf, "Scoreboard.pdf");
     const std::string text = PdfText(pdf);
@@ -147,16 +162,11 @@ TEST_F(RealPrint, TheScorecardComesOutOfThePdfPrinterWithItsTextsOnOnePage) {
     EXPECT_TRUE(std::regex_search(fonts, std::regex("LiberationSans(\\s|,)"))) << fonts;
 }
 
-TEST_F(RealPrint, TheLongScorecardComesOutAsAPageOfTeamsAndAPageForEachInnings) {
-    const PdfPrinter printer;
-    if (geteuid() != 0) {
-        GTEST_SKIP() << printer.failure();
-    }
-    ASSERT_TRUE(printer.failure().empty()) << printer.failure();
+TEST_F(PdfPrint, TheLongScorecardComesOutAsAPageOfTeamsAndAPageForEachInnings) {
     MessageBoxWatcher boxes;
     EXPECT_TRUE(PrintLongScoreboard(CurrentSeries, CurrentSeries.tests[0], 0));
     EXPECT_EQ(boxes.texts, std::vector<std::string>{});
-    const std::filesystem::path pdf = printer.waitForPdf(60s);
+    const std::filesystem::path pdf = printer->waitForPdf(60s);
     ASSERT_FALSE(pdf.empty()) << "no PDF came out of the printer";
     KeepCopy(pdf, "LongScoreboard.pdf");
     const std::vector<std::string> pages = Pages(PdfText(pdf));
@@ -173,12 +183,7 @@ TEST_F(RealPrint, TheLongScorecardComesOutAsAPageOfTeamsAndAPageForEachInnings) 
     }
 }
 
-TEST_F(RealPrint, CancelDropsTheJobBeforeItReachesThePrinterAndPlayWaitsMeanwhile) {
-    const PdfPrinter printer;
-    if (geteuid() != 0) {
-        GTEST_SKIP() << printer.failure();
-    }
-    ASSERT_TRUE(printer.failure().empty()) << printer.failure();
+TEST_F(PdfPrint, CancelDropsTheJobBeforeItReachesThePrinterAndPlayWaitsMeanwhile) {
     platform::PostWindowMessage(main, {kPlayStep, 0, 0});
     bool looked = false;
     QTimer::singleShot(0, [&] {
