@@ -198,7 +198,8 @@ void QtBackend::windowDestroyed(WindowId window) {
 
 void QtBackend::focusControl(WindowId control) {
     if (QWidget* widget = widgetOf(control)) {
-        if (widget->isWindow()) {
+        // A window comes to the front only when no modal window stands over it.
+        if (widget->isWindow() && QApplication::activeModalWidget() == nullptr) {
             widget->activateWindow();
         }
         widget->setFocus();
