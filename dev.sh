@@ -6,6 +6,8 @@ cd "$(dirname "$0")"
 packages=(cmake g++ make pkg-config qt6-base-dev libgtest-dev fonts-liberation2)
 # The tests also print through a print server of their own with a PDF printer and read its PDFs.
 test_packages=(cups printer-driver-cups-pdf poppler-utils)
+# The mail tests send to a local SMTP server.
+test_packages+=(python3-aiosmtpd)
 
 # Installs those of the packages given that are missing.
 install_missing_packages() {

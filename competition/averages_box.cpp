@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/windows.h"
 #include "reports/html/averages_html.h"
+#include "reports/mail/mail_launchers.h"
 #include "reports/print/averages_print.h"
 #include "reports/saved_report.h"
 #include "reports/text/averages_text.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr int kOkButton = 150;
 constexpr int kPrintButton = 152;
 constexpr int kFileButton = 153;
+constexpr int kMailButton = 154;
 constexpr int kHtmlButton = 155;
 
 } // namespace
@@ -48,6 +50,8 @@ void HandleAveragesBoxCommand(platform::WindowId box, const platform::Message& m
     } else if (id == kFileButton) {
         SaveReportAsText("Averages.txt",
                          [&source] { WriteSquadAveragesText(source.subject, source.kind); });
+    } else if (id == kMailButton) {
+        MailSquadAverages(source.subject, source.kind);
     } else if (id == kHtmlButton) {
         SaveReportAsHtml("Averages.htm",
                          [&source] { WriteSquadAveragesHtml(source.subject, source.kind); });

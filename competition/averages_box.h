@@ -25,6 +25,7 @@ void RunAveragesBox(std::string_view templateName, const AveragesSource& source,
 TextGrid LayOutAveragesBox(platform::WindowId box, int columns, std::string_view caption);
 
 // OK ends the box with 1 and closing it with 0. With outputs, Print prints both tables of the
-// source, and File and HTML write them through the Save As dialog, the focus then back on OK.
+// source, File and HTML write them through the Save As dialog and Mail mails them, the focus then
+// back on OK.
 void HandleAveragesBoxCommand(platform::WindowId box, const platform::Message& message,
                               const AveragesSource& source, bool outputs);

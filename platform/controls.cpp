@@ -62,6 +62,10 @@ std::string ControlText(WindowId parent, int id) {
     return record != nullptr ? record->text : std::string();
 }
 
+void LimitControlText(WindowId parent, int id, int characters) {
+    Update(parent, id, [&](WindowRecord& record) { record.textLimit = characters; });
+}
+
 void CheckControl(WindowId parent, int id, bool checked) {
     Update(parent, id, [&](WindowRecord& record) { record.checked = checked; });
 }
@@ -205,6 +209,9 @@ void NoteControlText(WindowId control, std::string_view text) {
     WindowRecord* record = MutableWindow(control);
     if (record == nullptr) {
         return;
+    }
+    if (record->textLimit > 0 && text.size() > std::size_t(record->textLimit)) {
+        text = text.substr(0, std::size_t(record->textLimit));
     }
     record->text = std::string(text);
     if (record->control != ControlKind::SimpleCombo) {

@@ -25,6 +25,9 @@ void ShowControl(WindowId parent, int id, bool visible);
 bool IsControlVisible(WindowId parent, int id);
 void FocusControl(WindowId parent, int id);
 
+// The most characters a text edit takes from the user, line ends counted as two; 0 for no limit.
+void LimitControlText(WindowId parent, int id, int characters);
+
 // A static icon's picture, by icon name.
 void SetControlIcon(WindowId parent, int id, std::string_view iconName);
 

@@ -68,6 +68,7 @@ struct WindowRecord {
     int scrollMaximum = 100;
     int scrollPosition = 0;
     bool readOnly = false;
+    int textLimit = 0; // the most characters an edit takes; 0 for no limit
     // List and combo boxes: the entries, the chosen one (-1 none) and a count of the times the
     // entries were replaced. A combo box's text is that of its chosen entry or what was typed.
     std::vector<std::string> items;
@@ -132,7 +133,8 @@ bool IsProcedureRunning(WindowId window);
 // Has the window draw its face now: its procedure gets a paint message before this returns.
 void RepaintWindow(WindowId window);
 
-// For the back ends: the user typed into a control; its text is now this. In a simple combo box
+// For the back ends: the user typed into a control; its text is now this, cut at the edit's
+// limit. In a simple combo box
 // the first entry the text begins (whatever the case) is chosen, as a chosen entry is below.
 void NoteControlText(WindowId control, std::string_view text);
 // For the back ends: what a top-level window's frame now takes of its rectangle.

@@ -10,6 +10,10 @@ std::filesystem::path CurrentFileName;
 char LineBuffer[kLineBufferSize];
 int LineWidth = 78;
 bool EscapeFlushedLines = false;
+platform::WindowId MailDialogWindow = platform::kNoWindow;
+std::filesystem::path MailReportFile;
+std::uint16_t MailServerPort = 0;
+std::chrono::milliseconds MailTimeout = kDefaultMailTimeout;
 
 void ResetReportsState() {
     if (OutputFile != nullptr) {
@@ -20,5 +24,9 @@ void ResetReportsState() {
     std::memset(LineBuffer, 0, sizeof LineBuffer);
     LineWidth = 78;
     EscapeFlushedLines = false;
+    MailDialogWindow = platform::kNoWindow;
+    MailReportFile.clear();
+    MailServerPort = 0;
+    MailTimeout = kDefaultMailTimeout;
     ResetPrintState();
 }

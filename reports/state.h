@@ -2,8 +2,12 @@
 // the last chosen file.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+
+#include "platform/types.h"
 
 // The stream every text and HTML writer writes to; null while none.
 extern std::FILE* OutputFile;
@@ -20,6 +24,16 @@ extern int LineWidth;
 
 // True between the start and the end of an HTML preformatted block, whose lines are escaped.
 extern bool EscapeFlushedLines;
+
+// The open Send Email dialog, whose status line shows how the sending goes; none while closed.
+extern platform::WindowId MailDialogWindow;
+// The file holding the text of the report being mailed; empty when none was written.
+extern std::filesystem::path MailReportFile;
+// The mail server's port; 0 for the system's port of the mail service, 25 when it lists none.
+extern std::uint16_t MailServerPort;
+// How long the mail client waits for the server to take a connection or data or to answer.
+inline constexpr std::chrono::milliseconds kDefaultMailTimeout{30000};
+extern std::chrono::milliseconds MailTimeout;
 
 // Closes an output file the writers opened and puts the rest back as at start-up, the print
 // state too.

@@ -10,17 +10,19 @@ using platform::ControlKind;
 using platform::TextAlignment;
 
 const platform::ControlTemplate kBattingControls[] = {
-    {ControlKind::PushButton, 150, "OK", 100, 290, 44, 16, TextAlignment::Centre, true},
-    {ControlKind::PushButton, 152, "Print", 152, 290, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 153, "File", 204, 290, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 155, "HTML", 256, 290, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 150, "OK", 74, 290, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 152, "Print", 126, 290, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 153, "File", 178, 290, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 154, "Mail", 230, 290, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 155, "HTML", 282, 290, 44, 16, TextAlignment::Centre},
 };
 
 const platform::ControlTemplate kBowlingControls[] = {
-    {ControlKind::PushButton, 150, "OK", 106, 290, 44, 16, TextAlignment::Centre, true},
-    {ControlKind::PushButton, 152, "Print", 158, 290, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 153, "File", 210, 290, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 155, "HTML", 262, 290, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 150, "OK", 80, 290, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 152, "Print", 132, 290, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 153, "File", 184, 290, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 154, "Mail", 236, 290, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 155, "HTML", 288, 290, 44, 16, TextAlignment::Centre},
 };
 
 const platform::ControlTemplate kRatingControls[] = {

@@ -6,18 +6,29 @@
 namespace resources {
 
 namespace {
-const std::array kTemplates = {
-    &kAboutBox,          &kBattingAveragesBox,  &kBattingFactorBox, &kBowlingAveragesBox,
-    &kBowlingFactorBox,  &kChooseTossBox,       &kConditionsBox,    &kCurrentRatingsBox,
-    &kEditGroundBox,     &kEditPlayerBox,       &kEditSquadBox,     &kEditSquadLargeBox,
-    &kGetGroundBox,      &kGetPlayerBox,        &kGetSquadBox,      &kGroundBox,
-    &kGroundDatabaseBox, &kHighestRatingsBox,   &kNewBatsmanBox,    &kNewBowlerBox,
-    &kNewSeriesBox,      &kNewTestBox,          &kOneOffTestBox,    &kOptionsAggressionBox,
-    &kOptionsDisplayBox, &kOptionsGameBox,      &kOptionsMatchBox,  &kOptionsOutputBox,
-    &kPlayerBox,         &kPlayerDatabaseBox,   &kPrintStop,        &kRatingAveragesBox,
-    &kScoreboardBox,     &kSelectTeamBox,       &kSeriesSummaryBox, &kSquadBox,
-    &kSquadDatabaseBox,  &kSquadPointAdjustBox, &kTeamFactorBox,    &kTestRatingBox,
-    &kTestSettingsBox,   &kTossSettingsBox,     &kWonTossBox};
+const std::array kTemplates = {&kAboutBox,          &kBattingAveragesBox,
+                               &kBattingFactorBox,  &kBowlingAveragesBox,
+                               &kBowlingFactorBox,  &kChooseTossBox,
+                               &kConditionsBox,     &kConfigMailBox,
+                               &kCurrentRatingsBox, &kEditGroundBox,
+                               &kEditPlayerBox,     &kEditSquadBox,
+                               &kEditSquadLargeBox, &kGetGroundBox,
+                               &kGetPlayerBox,      &kGetSquadBox,
+                               &kGroundBox,         &kGroundDatabaseBox,
+                               &kHighestRatingsBox, &kNewBatsmanBox,
+                               &kNewBowlerBox,      &kNewMailBox,
+                               &kNewSeriesBox,      &kNewTestBox,
+                               &kOneOffTestBox,     &kOptionsAggressionBox,
+                               &kOptionsDisplayBox, &kOptionsGameBox,
+                               &kOptionsMatchBox,   &kOptionsOutputBox,
+                               &kPlayerBox,         &kPlayerDatabaseBox,
+                               &kPrintStop,         &kRatingAveragesBox,
+                               &kScoreboardBox,     &kSelectTeamBox,
+                               &kSeriesSummaryBox,  &kSquadBox,
+                               &kSquadDatabaseBox,  &kSquadPointAdjustBox,
+                               &kTeamFactorBox,     &kTestRatingBox,
+                               &kTestSettingsBox,   &kTossSettingsBox,
+                               &kWonTossBox};
 }
 
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {

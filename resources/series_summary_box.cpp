@@ -13,11 +13,11 @@ using platform::ControlTemplate;
 using platform::TextAlignment;
 
 constexpr int kRows = 6;
-constexpr int kRowControls = 9;
+constexpr int kRowControls = 10;
 constexpr int kRowHeight = 16;
 
 // Row n: the title and status, the replay button that stands in the status's place, "View" or
-// "V" with "R", the printout and the text and HTML saves.
+// "V" with "R", the printout, the text and HTML saves and the mail.
 constexpr std::array<ControlTemplate, kRowControls> Row(int n) {
     const int y = 8 + kRowHeight * n;
     return {{
@@ -30,7 +30,8 @@ constexpr std::array<ControlTemplate, kRowControls> Row(int n) {
         {ControlKind::PushButton, 900 + n, "R", 394, y, 14, 14, TextAlignment::Centre},
         {ControlKind::PushButton, 400 + n, "P", 410, y, 14, 14, TextAlignment::Centre},
         {ControlKind::PushButton, 500 + n, "F", 426, y, 14, 14, TextAlignment::Centre},
-        {ControlKind::PushButton, 700 + n, "H", 442, y, 14, 14, TextAlignment::Centre},
+        {ControlKind::PushButton, 600 + n, "M", 442, y, 14, 14, TextAlignment::Centre},
+        {ControlKind::PushButton, 700 + n, "H", 458, y, 14, 14, TextAlignment::Centre},
     }};
 }
 
@@ -39,18 +40,19 @@ constexpr int kAveragesTop = kLineTop + 16;
 constexpr int kButtonsTop = kAveragesTop + 20;
 
 // How the series stands, the averages of both sides, and the series' own buttons.
-constexpr std::array<ControlTemplate, 8> kSeriesControls = {{
-    {ControlKind::StaticText, 800, "", 6, kLineTop, 450, 10, TextAlignment::Centre},
-    {ControlKind::PushButton, 802, "Batting Averages", 96, kAveragesTop, 80, 14,
+constexpr std::array<ControlTemplate, 9> kSeriesControls = {{
+    {ControlKind::StaticText, 800, "", 6, kLineTop, 466, 10, TextAlignment::Centre},
+    {ControlKind::PushButton, 802, "Batting Averages", 104, kAveragesTop, 80, 14,
      TextAlignment::Centre},
-    {ControlKind::PushButton, 803, "Bowling Averages", 191, kAveragesTop, 80, 14,
+    {ControlKind::PushButton, 803, "Bowling Averages", 199, kAveragesTop, 80, 14,
      TextAlignment::Centre},
-    {ControlKind::PushButton, 804, "Points Average", 286, kAveragesTop, 80, 14,
+    {ControlKind::PushButton, 804, "Points Average", 294, kAveragesTop, 80, 14,
      TextAlignment::Centre},
-    {ControlKind::PushButton, 150, "OK", 98, kButtonsTop, 44, 16, TextAlignment::Centre, true},
-    {ControlKind::PushButton, 806, "Print", 172, kButtonsTop, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 153, "File", 246, kButtonsTop, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 155, "HTML", 320, kButtonsTop, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 150, "OK", 69, kButtonsTop, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 806, "Print", 143, kButtonsTop, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 153, "File", 217, kButtonsTop, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 154, "Mail", 291, kButtonsTop, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 155, "HTML", 365, kButtonsTop, 44, 16, TextAlignment::Centre},
 }};
 
 constexpr auto BuildControls() {
@@ -71,7 +73,7 @@ constexpr auto kControls = BuildControls();
 
 } // namespace
 
-const platform::DialogTemplate kSeriesSummaryBox = {"SeriesSummaryBox", "Series Details", 462,
+const platform::DialogTemplate kSeriesSummaryBox = {"SeriesSummaryBox", "Series Details", 478,
                                                     kButtonsTop + 22, kControls};
 
 } // namespace resources

@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/windows.h"
 #include "reports/html/summary_html.h"
+#include "reports/mail/mail_launchers.h"
 #include "reports/print/averages_print.h"
 #include "reports/print/summary_print.h"
 #include "reports/saved_report.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int kOkButton = 150;
 constexpr int kFileButton = 153;
+constexpr int kMailButton = 154;
 constexpr int kHtmlButton = 155;
 constexpr int kPrintButton = 806;
 constexpr int kSeriesLine = 800;
@@ -47,12 +49,13 @@ constexpr int kViewButton = 300;
 constexpr int kShortViewButton = 310;
 constexpr int kPrintTestButton = 400;
 constexpr int kTextButton = 500;
+constexpr int kMailTestButton = 600;
 constexpr int kHtmlTestButton = 700;
 constexpr int kReplayButton = 900;
 constexpr int kLongReplayButton = 910;
-constexpr int kTestButtons[] = {kViewButton,      kPrintTestButton, kTextButton,
-                                kHtmlTestButton,  kShortViewButton, kReplayButton,
-                                kLongReplayButton};
+constexpr int kTestButtons[] = {kViewButton,     kPrintTestButton, kTextButton,
+                                kMailTestButton, kHtmlTestButton,  kShortViewButton,
+                                kReplayButton,   kLongReplayButton};
 
 // What the box keeps while it is open: the database squads the series is put back to, and
 // whether the series is shown from its own copies.
@@ -208,6 +211,9 @@ void RunTestButton(platform::WindowId box, const SummaryState& state, int id) {
     case kHtmlTestButton:
         SaveTestScoreboardHtml(n);
         break;
+    case kMailTestButton:
+        MailTestScoreboard(n);
+        break;
     case kReplayButton:
     case kLongReplayButton:
         CloseSeriesSummaryBox(state);
@@ -239,6 +245,10 @@ void SeriesSummaryBoxProc(platform::WindowId box, const platform::Message& messa
             } else {
                 SaveReportAsHtml("Series.htm", SaveSeriesHtml);
             }
+            platform::FocusControl(box, kOkButton);
+        } else if (id == kMailButton) {
+            const PlayStateKeeper keeper;
+            MailSeriesSummary();
             platform::FocusControl(box, kOkButton);
         } else if (id == kBattingAverages || id == kBowlingAverages || id == kPointsAverages) {
             ShowBothSidesAverages(id == kBattingAverages   ? RunBattingAveragesBox

@@ -1,5 +1,5 @@
 // What the series summary does for one of its Tests: its scoreboards and match points, and its
-// scoreboard printed or saved as text or HTML.
+// scoreboard printed, saved as text or HTML or mailed.
 #include "shell/series_test_actions.h"
 
 #include "data/options_record.h"
@@ -7,6 +7,7 @@
 #include "data/state.h"
 #include "engine/match_points_box.h"
 #include "reports/html/scoreboard_html.h"
+#include "reports/mail/mail_launchers.h"
 #include "reports/print/scoreboard_print.h"
 #include "reports/saved_report.h"
 #include "reports/text/scoreboard_text.h"
@@ -59,4 +60,8 @@ void SaveTestScoreboardText(int n) {
 void SaveTestScoreboardHtml(int n) {
     InTestFrame(
         n, [](TestStructure&) { SaveReportAsHtml("ScoreBrd.htm", [] { WriteScoreboardHtml(); }); });
+}
+
+void MailTestScoreboard(int n) {
+    InTestFrame(n, [](TestStructure&) { MailScoreboard(); });
 }

@@ -1,5 +1,5 @@
 // What the series summary does for one of its Tests: its scoreboards and match points, and its
-// scoreboard printed or saved as text or HTML.
+// scoreboard printed, saved as text or HTML or mailed.
 #pragma once
 
 // Each works on Test n (0-5) of CurrentSeries, numbered as the series shows it, and leaves the
@@ -9,3 +9,4 @@ void ViewTestScoreboards(int n);
 void PrintTestScorecard(int n);
 void SaveTestScoreboardText(int n);
 void SaveTestScoreboardHtml(int n);
+void MailTestScoreboard(int n);

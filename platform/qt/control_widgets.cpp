@@ -1,6 +1,8 @@
 // The Qt widgets of controls.
 #include "platform/qt/control_widgets.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "platform/message_queue.h"
@@ -126,6 +129,25 @@ QString FromStoredLines(const std::string& text) {
 
 std::string ToStoredLines(const QString& text) {
     return ToWindows1252(QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+}
+
+// Gives the lines typed to the record, or takes back an edit that would pass the box's limit.
+void NoteTypedLines(WindowId id, QPlainTextEdit& edit) {
+    const std::string lines = ToStoredLines(edit.toPlainText());
+    const WindowRecord* record = FindWindow(id);
+    if (record == nullptr || record->textLimit <= 0 ||
+        lines.size() <= std::size_t(record->textLimit)) {
+        NoteControlText(id, lines);
+        return;
+    }
+    const QString kept = FromStoredLines(record->text);
+    QTextCursor cursor = edit.textCursor();
+    const int position = cursor.position() - int(edit.toPlainText().size() - kept.size());
+    const QSignalBlocker blocker(edit);
+    edit.setPlainText(kept);
+    cursor = edit.textCursor();
+    cursor.setPosition(std::clamp(position, 0, int(kept.size())));
+    edit.setTextCursor(cursor);
 }
 
 void PostCommand(const WindowRecord& control) {
@@ -260,9 +282,10 @@ QWidget* CreateControlWidget(const WindowRecord& control, QWidget* parent) {
         auto* edit = new QPlainTextEdit(parent);
         edit->setReadOnly(control.readOnly);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setTabChangesFocus(true);
         const WindowId id = control.id;
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
-                         [id, edit] { NoteControlText(id, ToStoredLines(edit->toPlainText())); });
+                         [id, edit] { NoteTypedLines(id, *edit); });
         return edit;
     }
     }
@@ -299,6 +322,7 @@ void SyncControlWidget(const WindowRecord& control, QWidget& widget) {
     case ControlKind::NumberEdit:
     case ControlKind::TextEdit: {
         auto& edit = static_cast<QLineEdit&>(widget);
+        edit.setMaxLength(control.textLimit > 0 ? control.textLimit : 32767);
         if (edit.text() != text) {
             edit.setText(text);
         }

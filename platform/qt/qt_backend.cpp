@@ -87,6 +87,8 @@ MessageResult QtBackend::showMessageBox(const MessageBoxRequest& request) {
     QMessageBox box(QtIcon(request.icon), FromWindows1252(request.title),
                     FromWindows1252(request.text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, mainWidget());
+    // The text is shown as written, also when it holds what a server or a file put in it.
+    box.setTextFormat(Qt::PlainText);
     const int answer = box.exec();
     returnKeysToMainWindow();
     if (!yesNo) {

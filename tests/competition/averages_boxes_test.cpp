@@ -99,7 +99,7 @@ TEST_F(AveragesBoxes, TheBattingBoxListsTheBestAverageFirstAndTheNeverOutAfterTh
     const Seen seen = Show("BattingAveragesBox", RunBattingAveragesBox, 0, kSeriesAverages);
     const Grid grid{seen.width, 83};
     EXPECT_EQ(seen.caption, "Series Batting Averages - Northland");
-    EXPECT_EQ(seen.buttons, (std::vector<int>{150, 152, 153, 155}));
+    EXPECT_EQ(seen.buttons, (std::vector<int>{150, 152, 153, 154, 155}));
     EXPECT_TRUE(seen.focusOnOk);
     EXPECT_EQ(OnLine(seen.painted, 1),
               (std::vector<PaintedText>{
@@ -140,7 +140,7 @@ TEST_F(AveragesBoxes, TheBowlingBoxListsTheLowestAverageFirstAndBowlersWithoutAW
     const Seen seen = Show("BowlingAveragesBox", RunBowlingAveragesBox, 0, kSeriesAverages);
     const Grid grid{seen.width, 86};
     EXPECT_EQ(seen.caption, "Series Bowling Averages - Northland");
-    EXPECT_EQ(seen.buttons, (std::vector<int>{150, 152, 153, 155}));
+    EXPECT_EQ(seen.buttons, (std::vector<int>{150, 152, 153, 154, 155}));
     EXPECT_EQ(OnLine(seen.painted, 0),
               (std::vector<PaintedText>{grid.right("5", 81, 0), grid.right("10", 85, 0)}));
     EXPECT_EQ(OnLine(seen.painted, 1),
