@@ -60,6 +60,9 @@ class Backend {
     virtual void closePrinter() = 0;
     // Handles the user's input and the messages that may be delivered now, then returns.
     virtual void passWaitingEvents() = 0;
+    // The window with its controls reaches the screen as it now is, before the program returns to
+    // the event loop.
+    virtual void updateNow(WindowId window) = 0;
 };
 
 // Makes the back end the one every platform call uses; it must outlive those calls.

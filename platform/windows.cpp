@@ -203,6 +203,12 @@ void RepaintWindow(WindowId window) {
     SendWindowMessage(window, {kPaintMessage, 0, 0});
 }
 
+void UpdateWindowNow(WindowId window) {
+    if (FindWindow(window) != nullptr) {
+        ActiveBackend().updateNow(window);
+    }
+}
+
 void NoteFrameInsets(WindowId window, const Insets& frame) {
     if (WindowRecord* record = MutableWindow(window)) {
         record->frame = frame;

@@ -132,6 +132,9 @@ void SendWindowMessage(WindowId window, const Message& message);
 bool IsProcedureRunning(WindowId window);
 // Has the window draw its face now: its procedure gets a paint message before this returns.
 void RepaintWindow(WindowId window);
+// Puts the window with its controls on the screen as they now are, for a procedure that keeps
+// the program busy before it returns.
+void UpdateWindowNow(WindowId window);
 
 // For the back ends: the user typed into a control; its text is now this, cut at the edit's
 // limit. In a simple combo box

@@ -169,6 +169,10 @@ Size HeadlessBackend::screenSize() {
     return screen;
 }
 
+void HeadlessBackend::updateNow(WindowId window) {
+    updatedNow.push_back(window);
+}
+
 FileDialogResult HeadlessBackend::chooseFile(const FileDialogRequest& request) {
     shownFileDialogs.push_back(request);
     if (fileAnswers.empty()) {

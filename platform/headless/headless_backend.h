@@ -94,6 +94,7 @@ class HeadlessBackend : public Backend {
     int endPrintDocument() override;
     void closePrinter() override;
     void passWaitingEvents() override;
+    void updateNow(WindowId window) override;
 
     // Handles deliverable messages until none is left (or the loop was ended); the number
     // handled.
@@ -120,6 +121,8 @@ class HeadlessBackend : public Backend {
     // The help page of every request, in order.
     std::vector<std::string> shownHelpPages;
     std::vector<CursorShape> cursorShapes;
+    // The windows put on the screen at once, in order.
+    std::vector<WindowId> updatedNow;
     bool openAddressSucceeds = true;
     // Every file dialog shown, and the answers for the coming ones; an unscripted one is
     // cancelled.

@@ -360,4 +360,10 @@ void QtBackend::passWaitingEvents() {
     QCoreApplication::processEvents();
 }
 
+void QtBackend::updateNow(WindowId window) {
+    if (QWidget* widget = widgetOf(window)) {
+        widget->repaint();
+    }
+}
+
 } // namespace platform

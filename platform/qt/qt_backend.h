@@ -51,6 +51,7 @@ class QtBackend : public QObject, public Backend {
     int endPrintDocument() override;
     void closePrinter() override;
     void passWaitingEvents() override;
+    void updateNow(WindowId window) override;
 
     // The widget that shows a window, dialog or control; null when there is none.
     QWidget* widgetOf(WindowId window) const;

@@ -14,6 +14,7 @@
 #include "data/text_field.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
+#include "platform/windows.h"
 #include "reports/mail/mail_date.h"
 #include "reports/mail/mail_fields.h"
 #include "reports/mail/mail_lines.h"
@@ -34,9 +35,12 @@ void ShowMailError(const std::string& text) {
                              platform::MessageIcon::Error);
 }
 
+// The dialog's status line says what is being done; the screen shows it although the exchange
+// holds the program until it ends.
 void ShowStatus(const char* text) {
     if (MailDialogWindow != platform::kNoWindow) {
         platform::SetControlText(MailDialogWindow, kStatusLine, text);
+        platform::UpdateWindowNow(MailDialogWindow);
     }
 }
 

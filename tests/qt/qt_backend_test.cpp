@@ -273,6 +273,17 @@ TEST_F(QtPlatform, AMessageBoxAnswersWithTheButtonPressed) {
     EXPECT_EQ(platform::ShowMessageBox("Done", "Quillmont"), platform::MessageResult::Ok);
 }
 
+TEST_F(QtPlatform, AMessageBoxShowsMarkupInItsTextAsWritten) {
+    Qt::TextFormat format = Qt::AutoText;
+    WhenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    platform::ShowMessageBox("550 <b>No</b> <a href=\"x\">such user</a>", "Quillmont - Error");
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
 TEST_F(QtPlatform, MessagesToTheMainWindowWaitWhileADialogIsOpen) {
     std::size_t whileOpen = 99;
     WhenModal([&](QWidget* dialog) {

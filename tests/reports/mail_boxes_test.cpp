@@ -291,6 +291,9 @@ TEST_F(MailBoxes, WhileSendingTheButtonsAreGoneAndTheStatusLineSaysWhatIsBeingDo
         const WindowId box = MailDialogWindow;
         ASSERT_NE(box, platform::kNoWindow);
         statuses.push_back(platform::ControlText(box, kStatus));
+        // The status reached the screen although the program is busy.
+        ASSERT_FALSE(Headless().updatedNow.empty());
+        EXPECT_EQ(Headless().updatedNow.back(), box);
         EXPECT_FALSE(platform::IsControlVisible(box, kOk));
         EXPECT_FALSE(platform::IsControlVisible(box, kCancel));
         EXPECT_FALSE(platform::IsControlEnabled(box, kConfigure));
