@@ -42,11 +42,12 @@ enum Button {
     kShortView = 310,
     kPrint = 400,
     kText = 500,
+    kMail = 600,
     kHtml = 700,
     kReplay = 900,
     kWatch = 910
 };
-const Button kButtons[] = {kView, kShortView, kPrint, kText, kHtml, kReplay, kWatch};
+const Button kButtons[] = {kView, kShortView, kPrint, kText, kMail, kHtml, kReplay, kWatch};
 
 class SeriesSummary : public StarterSeries {
   protected:
@@ -120,7 +121,7 @@ TEST_F(SeriesSummary, AFinishedSeriesOffersEveryTestsScoreboardsFilesAndReplay) 
                 EXPECT_EQ(platform::ControlText(box, 200 + n), Status(n));
                 EXPECT_TRUE(platform::IsControlVisible(box, 200 + n));
                 EXPECT_EQ(ShownButtons(box, n),
-                          (std::vector<Button>{kShortView, kPrint, kText, kHtml, kReplay}));
+                          (std::vector<Button>{kShortView, kPrint, kText, kMail, kHtml, kReplay}));
             }
             for (int n = 3; n < 6; ++n) {
                 EXPECT_TRUE(ShownButtons(box, n).empty()) << n;
@@ -145,7 +146,8 @@ TEST_F(SeriesSummary, DuringTheSecondTestTheFirstOffersItsFilesTheSecondOnlyView
     SetTextField(CurrentSeries.tests[1].status, "In progress.");
     const int result = Run(
         [](WindowId box) {
-            EXPECT_EQ(ShownButtons(box, 0), (std::vector<Button>{kView, kPrint, kText, kHtml}));
+            EXPECT_EQ(ShownButtons(box, 0),
+                      (std::vector<Button>{kView, kPrint, kText, kMail, kHtml}));
             EXPECT_EQ(ShownButtons(box, 1), std::vector<Button>{kView});
             EXPECT_EQ(platform::ControlText(box, 201), "In progress.");
             EXPECT_TRUE(ShownButtons(box, 2).empty());
@@ -160,7 +162,8 @@ TEST_F(SeriesSummary, NoReplayIsOfferedWhileAReplayRuns) {
     ReplayState = 1;
     Run(
         [](WindowId box) {
-            EXPECT_EQ(ShownButtons(box, 2), (std::vector<Button>{kView, kPrint, kText, kHtml}));
+            EXPECT_EQ(ShownButtons(box, 2),
+                      (std::vector<Button>{kView, kPrint, kText, kMail, kHtml}));
         },
         DialogAction::click(150));
 }
@@ -172,7 +175,7 @@ TEST_F(SeriesSummary, ASeriesShownFromItsOwnCopiesOffersTheWholeReplayInPlaceOfI
             for (int n = 0; n < 3; ++n) {
                 EXPECT_FALSE(platform::IsControlVisible(box, 200 + n));
                 EXPECT_EQ(ShownButtons(box, n),
-                          (std::vector<Button>{kView, kPrint, kText, kHtml, kWatch}));
+                          (std::vector<Button>{kView, kPrint, kText, kMail, kHtml, kWatch}));
             }
             EXPECT_FALSE(platform::IsControlVisible(box, 800));
         },
