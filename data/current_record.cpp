@@ -17,6 +17,11 @@ void ClearOverCounters(CurrentStructure& current) {
 
 } // namespace
 
+void InitPlayProgress(PlayProgress& progress) {
+    progress = PlayProgress{};
+    std::memcpy(progress.marker, "PLAY", 4);
+}
+
 void InitCurrentStructure(CurrentStructure& current, std::uint16_t oversPerDay) {
     current.inningsIndex = 0;
     current.day = 1;
@@ -54,6 +59,7 @@ void InitCurrentStructure(CurrentStructure& current, std::uint16_t oversPerDay) 
     std::memset(current.sessions, 0, sizeof current.sessions);
     std::memset(current.reserved5398, 0, sizeof current.reserved5398);
     std::memset(current.tiredness, 0, sizeof current.tiredness);
+    InitPlayProgress(current.progress);
 }
 
 void InitCurrentStructureTables(CurrentStructure& current) {

@@ -38,6 +38,38 @@ struct OverStripRow {
     std::uint16_t batsmanMarks[kOverStripMarks];
 };
 
+// The step of play a Test goes on with when its saved position is read back.
+enum ResumeStep : std::uint16_t {
+    kResumeBeforeOver = 0, // the next over is still to start
+    kResumeInOver = 1,     // the over has begun: its next delivery is due
+    kResumeOverEnd = 2,
+    kResumeInningsEnd = 3,
+    kResumeInningsStart = 4,
+    kResumeTestEnd = 5,
+};
+inline constexpr std::uint16_t kLastResumeStep = kResumeTestEnd;
+
+// What the engine and the main window keep of the Test in play beside the fields of the state of
+// play: cleared with them when a Test or its replay starts, and saved with a position.
+struct PlayProgress {
+    char marker[4]; // "PLAY" once kept; a position from an older file has none
+    // The days lunch and tea were taken, so that a stoppage that took one early keeps it from
+    // being taken again that day.
+    std::uint16_t lunchTakenDay;
+    std::uint16_t teaTakenDay;
+    // The weather stoppage steps of a day after the fifth, which has no counter in the Test.
+    std::uint16_t lateStoppageDay;
+    std::uint16_t lateStoppageSteps;
+    // 1 when the computer captain chose the bowlers of a new day: the next over end only swaps
+    // their ends.
+    std::uint16_t newDayBowlersChosen;
+    // Where play stood when the position was saved: a ResumeStep and the innings the engine
+    // worked on (the one just ended while the next is still to start).
+    std::uint16_t resumeStep;
+    std::uint16_t inningsInPlay;
+    std::uint8_t reserved[4];
+};
+
 inline constexpr int kHighlightLines = 24;
 inline constexpr int kSessionLines = 16;
 
@@ -85,7 +117,7 @@ struct CurrentStructure {
     std::uint16_t battingAggression[11];
     std::uint16_t bowlingAggression[11];
     std::uint16_t teamAggression[2];
-    std::uint8_t reserved130[22];
+    PlayProgress progress;
     std::uint16_t bowlerList[11][2];
     std::uint16_t frontLineBowlers[2];
     std::uint16_t rotationBowlers[2];
@@ -106,6 +138,7 @@ struct CurrentStructure {
 
 static_assert(sizeof(FielderSpell) == 22);
 static_assert(sizeof(OverStripRow) == 50);
+static_assert(sizeof(PlayProgress) == 22);
 static_assert(sizeof(CurrentStructure) == 5464);
 static_assert(offsetof(CurrentStructure, target) == 28);
 static_assert(offsetof(CurrentStructure, battingTeamMark) == 40);
@@ -114,6 +147,7 @@ static_assert(offsetof(CurrentStructure, protectedBatsman) == 70);
 static_assert(offsetof(CurrentStructure, inningsOver) == 80);
 static_assert(offsetof(CurrentStructure, battingAggression) == 82);
 static_assert(offsetof(CurrentStructure, teamAggression) == 126);
+static_assert(offsetof(CurrentStructure, progress) == 130);
 static_assert(offsetof(CurrentStructure, bowlerList) == 152);
 static_assert(offsetof(CurrentStructure, setBattingAggression) == 204);
 static_assert(offsetof(CurrentStructure, setBowlingAggression) == 446);
@@ -126,6 +160,9 @@ static_assert(offsetof(CurrentStructure, highlights) == 1398);
 static_assert(offsetof(CurrentStructure, sessions) == 3798);
 static_assert(offsetof(CurrentStructure, reserved5398) == 5398);
 static_assert(offsetof(CurrentStructure, tiredness) == 5420);
+
+// Nothing of the Test in play kept yet, with the marker that says the record holds its fields.
+void InitPlayProgress(PlayProgress& progress);
 
 // Sets the state a Test starts with; the over strip and over counters are
 // InitCurrentStructureTables'.

@@ -41,27 +41,25 @@ bool HeaderIsReadable(const DatabaseHeader& header) {
            SizeFits(header.recordsSize, sizeof(RecordsStructure));
 }
 
-// One kind of record in the file: how many, how large, where they begin.
-struct Block {
-    std::size_t count;
-    std::size_t storedSize;
-    std::size_t start;
-    const char* readError;
-};
+template <class T> void EndEveryTextField(T* table, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        EndTextFields(table[i]);
+    }
+}
 
-// The largest file the format holds: every table at its largest count.
-constexpr std::size_t kMaxDatabaseBytes = kBlocksStart +
-                                          std::size_t(kMaxPlayerCount) * sizeof(PlayerStructure) +
-                                          std::size_t(kMaxSquadCount) * sizeof(SquadStructure) +
-                                          std::size_t(kMaxGroundCount) * sizeof(GroundStructure) +
-                                          std::size_t(kMaxRecordsCount) * sizeof(RecordsStructure);
+std::string ReadFailure(const char* block, const char* source) {
+    return std::string("Unable to read ") + block + " from " + source + ".";
+}
+
+std::string WriteFailure(const char* block, const char* target) {
+    return std::string("Unable to write ") + block + " to " + target + ".";
+}
 
 template <class T>
-void ReadBlock(T* table, const Block& block, const std::string& bytes, std::uint32_t version,
-               void (*upgrade)(T&, std::uint32_t)) {
-    for (std::size_t i = 0; i < block.count; ++i) {
-        std::memcpy(static_cast<void*>(&table[i]),
-                    bytes.data() + block.start + i * block.storedSize, block.storedSize);
+void ReadTable(T* table, std::size_t count, std::size_t storedSize, const char* start,
+               std::uint32_t version, void (*upgrade)(T&, std::uint32_t)) {
+    for (std::size_t i = 0; i < count; ++i) {
+        std::memcpy(static_cast<void*>(&table[i]), start + i * storedSize, storedSize);
         upgrade(table[i], version);
     }
 }
@@ -72,27 +70,17 @@ bool SameCounts(const NumberStructure& a, const NumberStructure& b) {
 
 void SetHeaderAfterLoad(const DatabaseHeader& fileHeader, const std::filesystem::path& path) {
     const std::string text = path.string();
-    DbHeader.version = kFileVersion;
     SetTextField(DbHeader.name, std::string_view(text).substr(0, 70));
     SetTextField(DbHeader.path, text);
-    DbHeader.flagA = fileHeader.flagA;
-    DbHeader.flagB = fileHeader.flagB;
-    DbHeader.playerSize = sizeof(PlayerStructure);
-    DbHeader.squadSize = sizeof(SquadStructure);
-    DbHeader.groundSize = sizeof(GroundStructure);
-    DbHeader.recordsSize = sizeof(RecordsStructure);
-    DbHeader.countrySize = sizeof(CountryStructure);
-}
-
-template <class T> void EndEveryTextField(T* table, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        EndTextFields(table[i]);
-    }
+    TakeDatabaseHeaderFlags(fileHeader);
 }
 
 template <class T> bool WriteRecords(AtomicFile& file, const T* table, int count) {
     return count == 0 || file.write(table, std::size_t(count) * sizeof(T));
 }
+
+const char* const kTableBlocks[kDatabaseTables] = {"Player Structure", "Squad Structure",
+                                                   "Ground Structure", "Records Structure"};
 
 } // namespace
 
@@ -100,6 +88,112 @@ void UpgradePlayerStructure(PlayerStructure&, std::uint32_t) {}
 void UpgradeSquadStructure(SquadStructure&, std::uint32_t) {}
 void UpgradeGroundStructure(GroundStructure&, std::uint32_t) {}
 void UpgradeRecordsStructure(RecordsStructure&, std::uint32_t) {}
+
+bool CheckDatabaseImage(const std::string& bytes, const char* source, DatabaseImage& image,
+                        std::string& failure) {
+    if (bytes.size() < sizeof image.header) {
+        failure = ReadFailure("Database Header", source);
+        return false;
+    }
+    std::memcpy(&image.header, bytes.data(), sizeof image.header);
+    if (!HeaderIsReadable(image.header)) {
+        failure = ReadFailure("Database Header", source);
+        return false;
+    }
+    if (bytes.size() < kBlocksStart) {
+        failure = ReadFailure("Number Structure", source);
+        return false;
+    }
+    std::memcpy(&image.counts, bytes.data() + sizeof image.header, sizeof image.counts);
+    if (!CountsFitTables(image.counts)) {
+        failure = ReadFailure("Number Structure", source);
+        return false;
+    }
+    const std::size_t counts[kDatabaseTables] = {
+        std::size_t(image.counts.players), std::size_t(image.counts.squads),
+        std::size_t(image.counts.grounds), std::size_t(image.counts.records)};
+    const std::size_t sizes[kDatabaseTables] = {image.header.playerSize, image.header.squadSize,
+                                                image.header.groundSize, image.header.recordsSize};
+    std::size_t start = kBlocksStart;
+    for (int table = 0; table < kDatabaseTables; ++table) {
+        image.tableStart[table] = start;
+        start += counts[table] * sizes[table];
+        if (bytes.size() < start) {
+            failure = ReadFailure(kTableBlocks[table], source);
+            return false;
+        }
+    }
+    image.end = start;
+    return true;
+}
+
+int PutDatabaseImage(const std::string& bytes, const DatabaseImage& image) {
+    if (!SameCounts(image.counts, TableCounts) || PlayerTable == nullptr) {
+        if (ReallocateAndInitTables(image.counts) == 0) {
+            return 0;
+        }
+    }
+    const DatabaseHeader& header = image.header;
+    const char* data = bytes.data();
+    ReadTable(PlayerTable, std::size_t(image.counts.players), header.playerSize,
+              data + image.tableStart[0], header.version, UpgradePlayerStructure);
+    ReadTable(SquadTable, std::size_t(image.counts.squads), header.squadSize,
+              data + image.tableStart[1], header.version, UpgradeSquadStructure);
+    ReadTable(GroundTable, std::size_t(image.counts.grounds), header.groundSize,
+              data + image.tableStart[2], header.version, UpgradeGroundStructure);
+    ReadTable(RecordsTable, std::size_t(image.counts.records), header.recordsSize,
+              data + image.tableStart[3], header.version, UpgradeRecordsStructure);
+    EndEveryTextField(PlayerTable, std::size_t(image.counts.players));
+    EndEveryTextField(SquadTable, std::size_t(image.counts.squads));
+    EndEveryTextField(GroundTable, std::size_t(image.counts.grounds));
+    return 1;
+}
+
+DatabaseHeader CurrentVersionHeader(const DatabaseHeader& header) {
+    DatabaseHeader current = header;
+    current.version = kFileVersion;
+    current.playerSize = sizeof(PlayerStructure);
+    current.squadSize = sizeof(SquadStructure);
+    current.groundSize = sizeof(GroundStructure);
+    current.recordsSize = sizeof(RecordsStructure);
+    current.countrySize = sizeof(CountryStructure);
+    return current;
+}
+
+void TakeDatabaseHeaderFlags(const DatabaseHeader& fileHeader) {
+    const DatabaseHeader current = CurrentVersionHeader(DbHeader);
+    DbHeader.version = current.version;
+    DbHeader.flagA = fileHeader.flagA;
+    DbHeader.flagB = fileHeader.flagB;
+    DbHeader.playerSize = current.playerSize;
+    DbHeader.squadSize = current.squadSize;
+    DbHeader.groundSize = current.groundSize;
+    DbHeader.recordsSize = current.recordsSize;
+    DbHeader.countrySize = current.countrySize;
+}
+
+bool WriteDatabaseImage(AtomicFile& file, const DatabaseHeader& header, const char* target,
+                        std::string& failure) {
+    const char* block = nullptr;
+    if (!file.write(&header, sizeof header)) {
+        block = "Database Header";
+    } else if (!file.write(&TableCounts, sizeof TableCounts)) {
+        block = "Number Structure";
+    } else if (!WriteRecords(file, PlayerTable, TableCounts.players)) {
+        block = kTableBlocks[0];
+    } else if (!WriteRecords(file, SquadTable, TableCounts.squads)) {
+        block = kTableBlocks[1];
+    } else if (!WriteRecords(file, GroundTable, TableCounts.grounds)) {
+        block = kTableBlocks[2];
+    } else if (!WriteRecords(file, RecordsTable, TableCounts.records)) {
+        block = kTableBlocks[3];
+    }
+    if (block != nullptr) {
+        failure = WriteFailure(block, target);
+        return false;
+    }
+    return true;
+}
 
 int LoadDatabase(const std::filesystem::path& path) {
     std::string bytes;
@@ -112,60 +206,16 @@ int LoadDatabase(const std::filesystem::path& path) {
         ShowLoadingError("Unable to read Database Header from Database.");
         return 0;
     }
-    DatabaseHeader header;
-    NumberStructure counts;
-    if (bytes.size() < sizeof header) {
-        ShowLoadingError("Unable to read Database Header from Database.");
+    DatabaseImage image;
+    std::string failure;
+    if (!CheckDatabaseImage(bytes, "Database", image, failure)) {
+        ShowLoadingError(failure.c_str());
         return 0;
     }
-    std::memcpy(&header, bytes.data(), sizeof header);
-    if (!HeaderIsReadable(header)) {
-        ShowLoadingError("Unable to read Database Header from Database.");
+    if (PutDatabaseImage(bytes, image) == 0) {
         return 0;
     }
-    if (bytes.size() < kBlocksStart) {
-        ShowLoadingError("Unable to read Number Structure from Database.");
-        return 0;
-    }
-    std::memcpy(&counts, bytes.data() + sizeof header, sizeof counts);
-    if (!CountsFitTables(counts)) {
-        ShowLoadingError("Unable to read Number Structure from Database.");
-        return 0;
-    }
-
-    Block blocks[4] = {
-        {std::size_t(counts.players), header.playerSize, 0,
-         "Unable to read Player Structure from Database."},
-        {std::size_t(counts.squads), header.squadSize, 0,
-         "Unable to read Squad Structure from Database."},
-        {std::size_t(counts.grounds), header.groundSize, 0,
-         "Unable to read Ground Structure from Database."},
-        {std::size_t(counts.records), header.recordsSize, 0,
-         "Unable to read Records Structure from Database."},
-    };
-    std::size_t start = kBlocksStart;
-    for (Block& block : blocks) {
-        block.start = start;
-        start += block.count * block.storedSize;
-        if (bytes.size() < start) {
-            ShowLoadingError(block.readError);
-            return 0;
-        }
-    }
-
-    if (!SameCounts(counts, TableCounts) || PlayerTable == nullptr) {
-        if (ReallocateAndInitTables(counts) == 0) {
-            return 0;
-        }
-    }
-    ReadBlock(PlayerTable, blocks[0], bytes, header.version, UpgradePlayerStructure);
-    ReadBlock(SquadTable, blocks[1], bytes, header.version, UpgradeSquadStructure);
-    ReadBlock(GroundTable, blocks[2], bytes, header.version, UpgradeGroundStructure);
-    ReadBlock(RecordsTable, blocks[3], bytes, header.version, UpgradeRecordsStructure);
-    EndEveryTextField(PlayerTable, blocks[0].count);
-    EndEveryTextField(SquadTable, blocks[1].count);
-    EndEveryTextField(GroundTable, blocks[2].count);
-    SetHeaderAfterLoad(header, path);
+    SetHeaderAfterLoad(image.header, path);
     DatabasePath = path;
     return 1;
 }
@@ -176,38 +226,16 @@ int SaveDatabase(const std::filesystem::path& path) {
         ShowSavingError("Database file could not be created.");
         return 0;
     }
-    DatabaseHeader header = DbHeader;
-    header.version = kFileVersion;
-    header.playerSize = sizeof(PlayerStructure);
-    header.squadSize = sizeof(SquadStructure);
-    header.groundSize = sizeof(GroundStructure);
-    header.recordsSize = sizeof(RecordsStructure);
-    header.countrySize = sizeof(CountryStructure);
-    const char* failure = nullptr;
-    if (!file.write(&header, sizeof header)) {
-        failure = "Unable to write Database Header to Database.";
-    } else if (!file.write(&TableCounts, sizeof TableCounts)) {
-        failure = "Unable to write Number Structure to Database.";
-    } else if (!WriteRecords(file, PlayerTable, TableCounts.players)) {
-        failure = "Unable to write Player Structure to Database.";
-    } else if (!WriteRecords(file, SquadTable, TableCounts.squads)) {
-        failure = "Unable to write Squad Structure to Database.";
-    } else if (!WriteRecords(file, GroundTable, TableCounts.grounds)) {
-        failure = "Unable to write Ground Structure to Database.";
-    } else if (!WriteRecords(file, RecordsTable, TableCounts.records)) {
-        failure = "Unable to write Records Structure to Database.";
-    } else if (!file.commit()) {
-        failure = "Database file could not be created.";
-    }
-    if (failure != nullptr) {
-        ShowSavingError(failure);
+    const DatabaseHeader header = CurrentVersionHeader(DbHeader);
+    std::string failure;
+    if (!WriteDatabaseImage(file, header, "Database", failure)) {
+        ShowSavingError(failure.c_str());
         return 0;
     }
-    DbHeader.playerSize = header.playerSize;
-    DbHeader.squadSize = header.squadSize;
-    DbHeader.groundSize = header.groundSize;
-    DbHeader.recordsSize = header.recordsSize;
-    DbHeader.countrySize = header.countrySize;
-    DbHeader.version = kFileVersion;
+    if (!file.commit()) {
+        ShowSavingError("Database file could not be created.");
+        return 0;
+    }
+    TakeDatabaseHeaderFlags(header);
     return 1;
 }

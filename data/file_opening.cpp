@@ -25,6 +25,8 @@ std::FILE* CreateFileNoFollow(const std::filesystem::path& path, ExistingFile ex
     int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     if (existing == ExistingFile::Taken) {
         flags |= O_EXCL;
+    } else if (existing == ExistingFile::Appended) {
+        flags |= O_APPEND;
     }
     const int descriptor = open(path.c_str(), flags, 0666);
     if (descriptor < 0) {
@@ -32,11 +34,12 @@ std::FILE* CreateFileNoFollow(const std::filesystem::path& path, ExistingFile ex
     }
     struct stat status;
     if (!IsRegular(descriptor, &status) || !ClearNonBlocking(descriptor) ||
-        (status.st_size != 0 && ftruncate(descriptor, 0) != 0)) {
+        (existing != ExistingFile::Appended && status.st_size != 0 &&
+         ftruncate(descriptor, 0) != 0)) {
         close(descriptor);
         return nullptr;
     }
-    std::FILE* file = fdopen(descriptor, "wb");
+    std::FILE* file = fdopen(descriptor, existing == ExistingFile::Appended ? "ab" : "wb");
     if (file == nullptr) {
         close(descriptor);
     }

@@ -11,12 +11,13 @@
 enum class ExistingFile {
     Taken,    // the name is taken: the call fails
     Replaced, // the file is emptied and written anew
+    Appended, // the file keeps what it holds and is written at its end
 };
 
 // Creates a file for writing ("w" or "wb" alike: bytes go out as they are) without following a
 // link at its name: a link there, dangling or not, a pipe, a device or a folder counts as taken,
-// and so does a regular file unless it is to be replaced. Null when the name is taken or the file
-// cannot be made; nothing is written anywhere then.
+// and so does a regular file unless it is to be replaced or appended to. Null when the name is
+// taken or the file cannot be made; nothing is written anywhere then.
 std::FILE* CreateFileNoFollow(const std::filesystem::path& path, ExistingFile existing);
 
 enum class LoadOpening {

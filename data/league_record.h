@@ -77,5 +77,10 @@ static_assert(offsetof(LeagueStructure, name) == 1848);
 static_assert(offsetof(LeagueStructure, commentaryWanted) == 1926);
 static_assert(offsetof(LeagueStructure, reserved) == 1932);
 
+// The grid cell of the series between a home and an away squad slot.
+constexpr int LeagueGridIndex(int home, int away) {
+    return home * kMaxLeagueSquads + away;
+}
+
 // Resets the league, its grid of series and every squad's league data; the kind is kept.
 void InitLeagueStructure(LeagueStructure& league);

@@ -93,3 +93,7 @@ bool IsOneOffTest(const SeriesStructure& series) {
 int ShownTestIndex(const SeriesStructure& series, int record) {
     return IsOneOffTest(series) ? series.oneOffTestNumber : record;
 }
+
+int TestRecordIndex(const SeriesStructure& series, int testIndex) {
+    return IsOneOffTest(series) ? 0 : testIndex;
+}

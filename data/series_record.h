@@ -130,3 +130,7 @@ bool IsOneOffTest(const SeriesStructure& series);
 // The Test index a Test record is shown under while it is played or replayed: a one-off Test's
 // own number, else the record's index.
 int ShownTestIndex(const SeriesStructure& series, int record);
+
+// The Test record of the Test index that the state of play holds: record 0 for a one-off Test,
+// else the index itself.
+int TestRecordIndex(const SeriesStructure& series, int testIndex);

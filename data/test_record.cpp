@@ -41,6 +41,10 @@ bool IsUnplayedTest(const TestStructure& test) {
     return std::strncmp(test.status, "Not yet", 7) == 0;
 }
 
+bool IsTestInProgress(const TestStructure& test) {
+    return std::strncmp(test.status, "In progress", 11) == 0;
+}
+
 void ClearReplayLog(ReplayLog& log) {
     std::memset(&log, 0, sizeof log);
 }

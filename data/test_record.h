@@ -97,6 +97,9 @@ static_assert(offsetof(TestStructure, playedRatings) == 12330);
 // Whether a Test has never been started ("Not yet played.").
 bool IsUnplayedTest(const TestStructure& test);
 
+// Whether a Test is being played or replayed (its status begins "In progress").
+bool IsTestInProgress(const TestStructure& test);
+
 void ClearReplayLog(ReplayLog& log);
 void InitTestStructure(TestStructure& test);
 

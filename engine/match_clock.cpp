@@ -148,16 +148,17 @@ bool AdvanceClockAfterOver(bool inningsOver) {
 bool CheckSessionBreaks(bool& breakFlag, int extraMinutes) {
     int present = CarryClock(Current.timeOfDay + extraMinutes);
     present = CarryClock(present + GetBowlerPaceClass() * Current.legalBalls / 6);
-    if (WithinInterval(present, SessionTimes.lunch) && LunchTakenDay != Current.day) {
-        LunchTakenDay = Current.day;
+    if (WithinInterval(present, SessionTimes.lunch) &&
+        Current.progress.lunchTakenDay != Current.day) {
+        Current.progress.lunchTakenDay = Current.day;
         TakeInterval(kLunchSession, SessionTimes.lunch, 40, 30, 4, present);
         breakFlag = true;
         if (InPlay()) {
             WaitForScoreboard();
         }
     }
-    if (WithinInterval(present, SessionTimes.tea) && TeaTakenDay != Current.day) {
-        TeaTakenDay = Current.day;
+    if (WithinInterval(present, SessionTimes.tea) && Current.progress.teaTakenDay != Current.day) {
+        Current.progress.teaTakenDay = Current.day;
         TakeInterval(kTeaSession, SessionTimes.tea, 20, 15, 2, present);
         breakFlag = true;
         if (InPlay()) {

@@ -8,6 +8,7 @@
 
 #include "data/file_opening.h"
 #include "data/folders.h"
+#include "data/match_log_names.h"
 #include "data/state.h"
 #include "data/text_field.h"
 #include "engine/match_logs.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-constexpr int kLastLogNumber = 9999;
+constexpr const char* kBallByBallFailure = "Unable to open Ball by Ball Test file.";
+constexpr const char* kCommentaryFailure = "Unable to open Commentary Test file.";
 
 const char* const kBallByBallKey = "Quillmont - Ball By Ball Output\n"
                                    "\n"
@@ -51,19 +53,18 @@ const char* const kBallByBallKey = "Quillmont - Ball By Ball Output\n"
                                    "W!     Wicket\n";
 
 // Whether a name stands in the folder in any case; a link, dangling or not, counts.
-bool IsTaken(const std::filesystem::path& folder, const char* name) {
+bool IsTaken(const std::filesystem::path& folder, const std::string& name) {
     std::error_code error;
     return std::filesystem::exists(
         std::filesystem::symlink_status(FileInFolder(folder, name), error));
 }
 
-// Creates the first log of the pattern whose name is free beside the database, and gives its
+// Creates the first log of its pattern whose name is free beside the database, and gives its
 // name; null after the failure message when none can be created.
-std::FILE* CreateLog(const char* pattern, const char* failure, std::string& name) {
+std::FILE* CreateLog(MatchLog log, const char* failure, std::string& name) {
     const std::filesystem::path folder = DatabaseFolder();
-    for (int number = 1; number <= kLastLogNumber; ++number) {
-        char candidate[16];
-        std::snprintf(candidate, sizeof candidate, pattern, number);
+    for (int number = 1; number <= kLastMatchLogNumber; ++number) {
+        const std::string candidate = MatchLogFileName(log, number);
         if (IsTaken(folder, candidate)) {
             continue;
         }
@@ -80,6 +81,21 @@ std::FILE* CreateLog(const char* pattern, const char* failure, std::string& name
     return nullptr;
 }
 
+// Opens a log that the series names again, to go on at its end: only a bare log name beside the
+// database, never through a link; null after the failure message otherwise.
+std::FILE* ReopenLog(MatchLog log, const char (&name)[13], const char* failure) {
+    std::FILE* file = nullptr;
+    if (IsMatchLogFileName(log, TextOfField(name))) {
+        file = CreateFileNoFollow(FileInFolder(DatabaseFolder(), TextOfField(name)),
+                                  ExistingFile::Appended);
+    }
+    if (file == nullptr) {
+        platform::ShowMessageBox(failure, "Quillmont", platform::MessageButtons::Ok,
+                                 platform::MessageIcon::Warning);
+    }
+    return file;
+}
+
 void WriteRule(int lineEnds) {
     WriteBallByBallText(std::string(78, '-') + std::string(std::size_t(lineEnds), '\n'));
 }
@@ -90,7 +106,7 @@ void OpenMatchLogs(int testIndex, bool withCommentary) {
     CloseMatchLogFiles();
     if (CurrentSeries.ballByBallWanted == 1) {
         std::string name;
-        BallByBallFile = CreateLog("BBB-%04d.TXT", "Unable to open Ball by Ball Test file.", name);
+        BallByBallFile = CreateLog(MatchLog::BallByBall, kBallByBallFailure, name);
         if (BallByBallFile != nullptr) {
             SetTextField(CurrentSeries.ballByBallNames[testIndex], name);
             WriteRule(1);
@@ -100,9 +116,24 @@ void OpenMatchLogs(int testIndex, bool withCommentary) {
     }
     if (withCommentary) {
         std::string name;
-        CommentaryFile = CreateLog("COMM%04d.TXT", "Unable to open Commentary Test file.", name);
+        CommentaryFile = CreateLog(MatchLog::Commentary, kCommentaryFailure, name);
         if (CommentaryFile != nullptr) {
             SetTextField(CurrentSeries.commentaryNames[testIndex], name);
         }
+    }
+}
+
+void ReopenMatchLogs(int testRecord) {
+    constexpr std::string_view kContinuing = "\nContinuing from saved Position\n";
+    CloseMatchLogFiles();
+    if (CurrentSeries.ballByBallWanted == 1) {
+        BallByBallFile = ReopenLog(MatchLog::BallByBall, CurrentSeries.ballByBallNames[testRecord],
+                                   kBallByBallFailure);
+        WriteBallByBallText(kContinuing);
+    }
+    if (CurrentSeries.commentaryWanted != 0) {
+        CommentaryFile = ReopenLog(MatchLog::Commentary, CurrentSeries.commentaryNames[testRecord],
+                                   kCommentaryFailure);
+        WriteCommentaryText(kContinuing);
     }
 }

@@ -7,3 +7,8 @@
 // number up to 9999 whose name stands there in no case and as no link. A log that cannot be
 // created is reported and left out.
 void OpenMatchLogs(int testIndex, bool withCommentary);
+
+// Opens the logs of the Test (its record in the series) that the series names again, when the
+// series asks for them, and goes on in them from a saved position. A name that is not a bare log
+// name beside the database, or a log that cannot be opened, is reported and left out.
+void ReopenMatchLogs(int testRecord);

@@ -53,26 +53,10 @@ extern GroundRunThresholds RunThresholds;
 extern TestMatchOptions PlayerMatchOptions;
 extern bool PlayerMatchOptionsAside;
 
-// Set when the computer captain chose the bowlers of a new day; the next over end only swaps ends.
-extern bool NewDayBowlersChosen;
-
 // Set when a replay read a value that is missing from its log or out of its range; the replay
 // is then stopped, and ReplayStopped set, before its next step.
 extern bool ReplayFault;
 extern bool ReplayStopped;
-
-// The weather stoppage steps of a day after the fifth, which has no counter in the Test record.
-struct LateDayStoppages {
-    std::uint16_t day;
-    std::uint16_t steps;
-};
-
-extern LateDayStoppages LateDayStoppageSteps;
-
-// The days on which lunch and tea were taken, so a weather stoppage that took one early does not
-// take it again when play reaches its time.
-extern std::uint16_t LunchTakenDay;
-extern std::uint16_t TeaTakenDay;
 
 // The open match logs, the ball-by-ball scorecard and the commentary; null when none.
 extern std::FILE* BallByBallFile;

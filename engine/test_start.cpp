@@ -76,8 +76,6 @@ void SetUpTestRecords(int testIndex, void (*prepare)(TestStructure&)) {
     CurrentInnings = nullptr;
     prepare(*CurrentTest);
     InitCurrentStructure(Current, Options.oversPerDay);
-    LunchTakenDay = 0;
-    TeaTakenDay = 0;
     InitCurrentStructureTables(Current);
     CurrentInnings = &CurrentTest->innings[Current.inningsIndex];
     const std::uint8_t ground = CurrentSeries.testGround[testIndex];
@@ -142,18 +140,6 @@ void UseMatchOptions(const TestMatchOptions& options) {
     Options.noBallRuns = options.noBallRuns;
     Options.wideRuns = options.wideRuns;
     Options.matchBits = options.matchBits;
-}
-
-// A replay plays with the match options its Test was played with, when the Test kept them.
-void UseMatchOptionsOfTest(const TestStructure& test) {
-    if (std::memcmp(test.matchOptions.marker, "MOPT", 4) != 0) {
-        return;
-    }
-    if (!PlayerMatchOptionsAside) {
-        PlayerMatchOptions = MatchOptionsInUse();
-        PlayerMatchOptionsAside = true;
-    }
-    UseMatchOptions(test.matchOptions);
 }
 
 // The XIs' ratings as the Test begins, for its match points when it is replayed.
@@ -229,6 +215,17 @@ void StartTest(int testIndex) {
     StorePlayedRatings(*CurrentTest);
     OpenMatchLogs(testIndex, CurrentSeries.commentaryWanted != 0);
     PostMainWindowMessage(WM_STARTINNINGS, 0);
+}
+
+void UseMatchOptionsOfTest(const TestStructure& test) {
+    if (std::memcmp(test.matchOptions.marker, "MOPT", 4) != 0) {
+        return;
+    }
+    if (!PlayerMatchOptionsAside) {
+        PlayerMatchOptions = MatchOptionsInUse();
+        PlayerMatchOptionsAside = true;
+    }
+    UseMatchOptions(test.matchOptions);
 }
 
 void RestoreMatchOptionsAfterReplay() {

@@ -169,14 +169,16 @@ int CheckWeatherInterruption() {
         AddMinutes(4);
         UpdateWeatherAndOutfield();
         const int time = Current.timeOfDay;
-        if (LunchTakenDay != Current.day && CarryClock(SessionTimes.lunch - 70) <= time &&
+        if (Current.progress.lunchTakenDay != Current.day &&
+            CarryClock(SessionTimes.lunch - 70) <= time &&
             time <= CarryClock(SessionTimes.lunch + 5)) {
-            LunchTakenDay = Current.day;
+            Current.progress.lunchTakenDay = Current.day;
             TakeIntervalInStoppage(kLunchSession, tally);
         }
-        if (TeaTakenDay != Current.day && CarryClock(SessionTimes.tea - 50) <= Current.timeOfDay &&
+        if (Current.progress.teaTakenDay != Current.day &&
+            CarryClock(SessionTimes.tea - 50) <= Current.timeOfDay &&
             Current.timeOfDay <= CarryClock(SessionTimes.tea + 5)) {
-            TeaTakenDay = Current.day;
+            Current.progress.teaTakenDay = Current.day;
             TakeIntervalInStoppage(kTeaSession, tally);
         }
         if (LastHourDueAt(Current.timeOfDay)) {

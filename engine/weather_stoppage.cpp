@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "data/state.h"
-#include "engine/state.h"
 
 namespace {
 
@@ -22,13 +21,15 @@ int CountDayStep() {
         }
         return steps + 1;
     }
-    if (LateDayStoppageSteps.day != day) {
-        LateDayStoppageSteps = LateDayStoppages{std::uint16_t(day), 0};
+    PlayProgress& progress = Current.progress;
+    if (progress.lateStoppageDay != day) {
+        progress.lateStoppageDay = std::uint16_t(day);
+        progress.lateStoppageSteps = 0;
     }
-    if (LateDayStoppageSteps.steps < 65535) {
-        ++LateDayStoppageSteps.steps;
+    if (progress.lateStoppageSteps < 65535) {
+        ++progress.lateStoppageSteps;
     }
-    return LateDayStoppageSteps.steps;
+    return progress.lateStoppageSteps;
 }
 
 } // namespace

@@ -142,6 +142,57 @@ void HandleLeftClick() {
 
 } // namespace
 
+std::uint16_t PendingPlayStep() {
+    if (IsMainWindowMessageQueued(WM_ENDTEST)) {
+        return kResumeTestEnd;
+    }
+    if (IsMainWindowMessageQueued(WM_STARTINNINGS)) {
+        return kResumeInningsStart;
+    }
+    if (IsMainWindowMessageQueued(WM_ENDINNINGS)) {
+        return kResumeInningsEnd;
+    }
+    if (IsMainWindowMessageQueued(WM_ENDOVER)) {
+        return kResumeOverEnd;
+    }
+    if (IsMainWindowMessageQueued(WM_PLAYBALL) || IsMainWindowMessageQueued(WM_BALLPLAYED) ||
+        OverHasBegun()) {
+        return kResumeInOver;
+    }
+    return kResumeBeforeOver;
+}
+
+void ResumePlayAt(std::uint16_t step) {
+    WaitingForClick = 0;
+    PendingArgument = 0;
+    DeliveryStepCount = step == kResumeInOver ? 1 : 0;
+    switch (step) {
+    case kResumeInOver:
+        if (!IsInteractivePlay()) {
+            PostMainWindowMessageOnce(WM_PLAYBALL, 0);
+            break;
+        }
+        [[fallthrough]];
+    case kResumeBeforeOver:
+        PostMainWindowMessage(WM_OVERREADY, Current.overNumber);
+        break;
+    case kResumeOverEnd:
+        PostMainWindowMessageOnce(WM_ENDOVER, Current.overNumber);
+        break;
+    case kResumeInningsEnd:
+        PostMainWindowMessageOnce(WM_ENDINNINGS, 0);
+        break;
+    case kResumeInningsStart:
+        PostMainWindowMessage(WM_STARTINNINGS, Current.inningsIndex);
+        break;
+    case kResumeTestEnd:
+        PostMainWindowMessage(WM_ENDTEST, 0);
+        break;
+    default:
+        break;
+    }
+}
+
 void ZovuridProc(platform::WindowId, const platform::Message& message) {
     switch (message.number) {
     case platform::kPaintMessage:

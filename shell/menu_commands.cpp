@@ -20,9 +20,11 @@
 #include "resources/help_pages.h"
 #include "resources/main_menu.h"
 #include "shell/about_box.h"
+#include "shell/archive_commands.h"
 #include "shell/main_window.h"
 #include "shell/new_bowler_command.h"
 #include "shell/options_commands.h"
+#include "shell/position_commands.h"
 #include "shell/series_commands.h"
 #include "shell/test_menu_commands.h"
 #include "shell/watching_commands.h"
@@ -35,6 +37,10 @@ struct MenuCommand {
 };
 
 template <void (*Run)()> void WithoutArgument(std::int32_t) {
+    Run();
+}
+
+template <int (*Run)()> void IgnoringAnswer(std::int32_t) {
     Run();
 }
 
@@ -62,6 +68,8 @@ template <int Command> void PostCommand(std::int32_t) {
 
 // The commands the program carries out; the menu offers these alone.
 constexpr std::array kCommands = {
+    MenuCommand{1001, WithoutArgument<ResumeSavedPosition>},
+    MenuCommand{1002, WithoutArgument<WriteDataCommand>},
     MenuCommand{1003, WithoutArgument<ConfirmExit>},
     MenuCommand{1201, WithoutArgument<StartNewSeriesCommand>},
     MenuCommand{1202, SeriesAveragesOfBothSides<RunBattingAveragesBox>},
@@ -89,6 +97,9 @@ constexpr std::array kCommands = {
     MenuCommand{1901, WithoutArgument<RunPlayerDatabaseBox>},
     MenuCommand{1902, WithoutArgument<RunSquadDatabaseBox>},
     MenuCommand{1903, WithoutArgument<RunGroundDatabaseBox>},
+    MenuCommand{2000, IgnoringAnswer<ArchiveSeries>},
+    MenuCommand{2001, IgnoringAnswer<ArchiveLeague>},
+    MenuCommand{2002, IgnoringAnswer<ViewArchivedSeries>},
     MenuCommand{2100, WithoutArgument<DisplayOptionsCommand>},
     MenuCommand{2101, WithoutArgument<AggressionOptionsCommand>},
     MenuCommand{2102, WithoutArgument<GameOptionsCommand>},

@@ -34,10 +34,22 @@ constexpr std::pair<int, int> kSeriesRecordItems[] = {
     {1601, 1605}, {1623, 1623}, {1632, 1632}, {1642, 1642}, {1646, 1646}, {1652, 1652},
 };
 
-template <std::size_t N> void EnableItems(const std::pair<int, int> (&ranges)[N]) {
+template <std::size_t N>
+void EnableItems(const std::pair<int, int> (&ranges)[N], bool enabled = true) {
     for (const auto& [first, last] : ranges) {
         for (int id = first; id <= last; ++id) {
-            platform::EnableMenuItem(id, true);
+            platform::EnableMenuItem(id, enabled);
+        }
+    }
+}
+
+void EnableRecordListsWithEntries() {
+    if (RecordsTable != nullptr && TableCounts.records > 0) {
+        if (!IsNone16(RecordsTable[0].highestInnings.holder.squad)) {
+            EnableItems(kTestRecordItems);
+        }
+        if (!IsNone16(RecordsTable[0].mostRunsSeries.holder.squad)) {
+            EnableItems(kSeriesRecordItems);
         }
     }
 }
@@ -79,15 +91,14 @@ bool LoadChosenDatabase() {
 }
 
 void EnableMenusForRecordedData() {
-    if (RecordsTable != nullptr && TableCounts.records > 0) {
-        if (!IsNone16(RecordsTable[0].highestInnings.holder.squad)) {
-            EnableItems(kTestRecordItems);
-        }
-        if (!IsNone16(RecordsTable[0].mostRunsSeries.holder.squad)) {
-            EnableItems(kSeriesRecordItems);
-        }
-    }
+    EnableRecordListsWithEntries();
     if (GetSavedPositionPath(nullptr)) {
         platform::EnableMenuItem(kReadDataItem, true);
     }
+}
+
+void SetRecordListItems() {
+    EnableItems(kTestRecordItems, false);
+    EnableItems(kSeriesRecordItems, false);
+    EnableRecordListsWithEntries();
 }

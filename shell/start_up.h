@@ -18,3 +18,6 @@ bool LoadChosenDatabase();
 // Enables the record lists for which the database holds records, and Read Data when the
 // database has a saved position.
 void EnableMenusForRecordedData();
+
+// Enables the record lists for which the tables hold records and greys the others.
+void SetRecordListItems();

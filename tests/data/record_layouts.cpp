@@ -199,6 +199,8 @@ void ExpectNewCurrent(LayoutImage& image, std::size_t at, int oversPerDay) {
     image.u16(at + 10, std::uint16_t(oversPerDay)).u16(at + 18, kNone).u16s(at + 28, 3, 0);
     image.u16s(at + 40, 2, 0).u16s(at + 46, 6, 0).u16(at + 70, kNone).u16(at + 76, 0);
     image.u16(at + 80, 0).u16s(at + 152, 22, kNone).u16s(at + 204, 242, kNone);
+    // Nothing of the Test in play kept yet, under the marker of that record.
+    image.text(at + 130, 5, "PLAY").fill(at + 134, 18, 0);
     for (std::size_t i = 0; i < 11; ++i) {
         const std::size_t fielder = at + 688 + 22 * i;
         image.u16(fielder, 0).u16(fielder + 12, 0).u8(fielder + 14, 0).u16(fielder + 16, 0);

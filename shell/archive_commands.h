@@ -1,0 +1,11 @@
+// The commands of the Archive menu: the current series or league archived to a file, and an
+// archived series viewed again through the series summary.
+#pragma once
+
+// Each answers 1 when the file was chosen, 0 when the user cancelled.
+int ArchiveSeries();
+int ArchiveLeague();
+
+// Loads the chosen series file in place of the current series and shows its summary from the
+// series' own squads, players and grounds. Answers 0.
+int ViewArchivedSeries();
