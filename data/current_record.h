@@ -49,20 +49,26 @@ enum ResumeStep : std::uint16_t {
 };
 inline constexpr std::uint16_t kLastResumeStep = kResumeTestEnd;
 
+// What the engine keeps of the Test in play beside its stored records.
+struct EnginePlayState {
+    // The weather stoppage steps of a day after the fifth, which has no counter in the Test
+    // record: the day and its steps so far.
+    std::uint16_t lateStoppageDay;
+    std::uint16_t lateStoppageSteps;
+    // The days on which lunch and tea were taken, so that a weather stoppage that took one early
+    // does not take it again when play reaches its time.
+    std::uint16_t lunchTakenDay;
+    std::uint16_t teaTakenDay;
+    // 1 when the computer captain chose the bowlers of a new day: the next over end only swaps
+    // ends.
+    std::uint16_t newDayBowlersChosen;
+};
+
 // What the engine and the main window keep of the Test in play beside the fields of the state of
 // play: cleared with them when a Test or its replay starts, and saved with a position.
 struct PlayProgress {
     char marker[4]; // "PLAY" once kept; a position from an older file has none
-    // The days lunch and tea were taken, so that a stoppage that took one early keeps it from
-    // being taken again that day.
-    std::uint16_t lunchTakenDay;
-    std::uint16_t teaTakenDay;
-    // The weather stoppage steps of a day after the fifth, which has no counter in the Test.
-    std::uint16_t lateStoppageDay;
-    std::uint16_t lateStoppageSteps;
-    // 1 when the computer captain chose the bowlers of a new day: the next over end only swaps
-    // their ends.
-    std::uint16_t newDayBowlersChosen;
+    EnginePlayState engine;
     // Where play stood when the position was saved: a ResumeStep and the innings the engine
     // worked on (the one just ended while the next is still to start).
     std::uint16_t resumeStep;
@@ -138,6 +144,7 @@ struct CurrentStructure {
 
 static_assert(sizeof(FielderSpell) == 22);
 static_assert(sizeof(OverStripRow) == 50);
+static_assert(sizeof(EnginePlayState) == 10);
 static_assert(sizeof(PlayProgress) == 22);
 static_assert(sizeof(CurrentStructure) == 5464);
 static_assert(offsetof(CurrentStructure, target) == 28);

@@ -184,7 +184,7 @@ void AdvanceRotation(int side, int length) {
 
 void SetUpFieldingSide() {
     const int side = FieldingSide();
-    Current.progress.newDayBowlersChosen = 0;
+    Current.progress.engine.newDayBowlersChosen = 0;
     for (int position = 0; position <= kLastPosition; ++position) {
         const SpellLengths lengths = SpellLengthsOf(XIPlayer(side, position).bowlingType);
         Current.fielders[position].normalSpell = lengths.normal;
@@ -226,7 +226,7 @@ StartingBowlers ChooseOpeningBowlers(int kind) {
     Current.bowlingAggression[bowler] = RaiseAggression(Current.bowlingAggression[bowler], 2);
     Current.bowlingAggression[other] = RaiseAggression(Current.bowlingAggression[other], 2);
     if (kind == kNewDayBowlers) {
-        Current.progress.newDayBowlersChosen = 1;
+        Current.progress.engine.newDayBowlersChosen = 1;
     }
     ApplyEnteredBowlingAggression(side);
     return kind == kNewDayBowlers ? StartingBowlers{true, other, bowler}
@@ -236,9 +236,9 @@ StartingBowlers ChooseOpeningBowlers(int kind) {
 BowlingChange MakeBowlingChange(int runsBeforeOver) {
     const int side = FieldingSide();
     BowlingChange change{false, false, -1, -1};
-    if (Current.progress.newDayBowlersChosen != 0) {
+    if (Current.progress.engine.newDayBowlersChosen != 0) {
         ChangeEnds();
-        Current.progress.newDayBowlersChosen = 0;
+        Current.progress.engine.newDayBowlersChosen = 0;
         ApplyEnteredBowlingAggression(side);
         return change;
     }

@@ -149,16 +149,17 @@ bool CheckSessionBreaks(bool& breakFlag, int extraMinutes) {
     int present = CarryClock(Current.timeOfDay + extraMinutes);
     present = CarryClock(present + GetBowlerPaceClass() * Current.legalBalls / 6);
     if (WithinInterval(present, SessionTimes.lunch) &&
-        Current.progress.lunchTakenDay != Current.day) {
-        Current.progress.lunchTakenDay = Current.day;
+        Current.progress.engine.lunchTakenDay != Current.day) {
+        Current.progress.engine.lunchTakenDay = Current.day;
         TakeInterval(kLunchSession, SessionTimes.lunch, 40, 30, 4, present);
         breakFlag = true;
         if (InPlay()) {
             WaitForScoreboard();
         }
     }
-    if (WithinInterval(present, SessionTimes.tea) && Current.progress.teaTakenDay != Current.day) {
-        Current.progress.teaTakenDay = Current.day;
+    if (WithinInterval(present, SessionTimes.tea) &&
+        Current.progress.engine.teaTakenDay != Current.day) {
+        Current.progress.engine.teaTakenDay = Current.day;
         TakeInterval(kTeaSession, SessionTimes.tea, 20, 15, 2, present);
         breakFlag = true;
         if (InPlay()) {

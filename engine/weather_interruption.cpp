@@ -169,16 +169,16 @@ int CheckWeatherInterruption() {
         AddMinutes(4);
         UpdateWeatherAndOutfield();
         const int time = Current.timeOfDay;
-        if (Current.progress.lunchTakenDay != Current.day &&
+        if (Current.progress.engine.lunchTakenDay != Current.day &&
             CarryClock(SessionTimes.lunch - 70) <= time &&
             time <= CarryClock(SessionTimes.lunch + 5)) {
-            Current.progress.lunchTakenDay = Current.day;
+            Current.progress.engine.lunchTakenDay = Current.day;
             TakeIntervalInStoppage(kLunchSession, tally);
         }
-        if (Current.progress.teaTakenDay != Current.day &&
+        if (Current.progress.engine.teaTakenDay != Current.day &&
             CarryClock(SessionTimes.tea - 50) <= Current.timeOfDay &&
             Current.timeOfDay <= CarryClock(SessionTimes.tea + 5)) {
-            Current.progress.teaTakenDay = Current.day;
+            Current.progress.engine.teaTakenDay = Current.day;
             TakeIntervalInStoppage(kTeaSession, tally);
         }
         if (LastHourDueAt(Current.timeOfDay)) {

@@ -21,15 +21,15 @@ int CountDayStep() {
         }
         return steps + 1;
     }
-    PlayProgress& progress = Current.progress;
-    if (progress.lateStoppageDay != day) {
-        progress.lateStoppageDay = std::uint16_t(day);
-        progress.lateStoppageSteps = 0;
+    EnginePlayState& engine = Current.progress.engine;
+    if (engine.lateStoppageDay != day) {
+        engine.lateStoppageDay = std::uint16_t(day);
+        engine.lateStoppageSteps = 0;
     }
-    if (progress.lateStoppageSteps < 65535) {
-        ++progress.lateStoppageSteps;
+    if (engine.lateStoppageSteps < 65535) {
+        ++engine.lateStoppageSteps;
     }
-    return progress.lateStoppageSteps;
+    return engine.lateStoppageSteps;
 }
 
 } // namespace

@@ -62,9 +62,9 @@ void FillPosition() {
     InitCurrentStructure(Current, 90);
     Current.testIndex = 0;
     Current.timeOfDay = 1432;
-    Current.progress.lunchTakenDay = 3;
-    Current.progress.lateStoppageDay = 6;
-    Current.progress.lateStoppageSteps = 21;
+    Current.progress.engine.lunchTakenDay = 3;
+    Current.progress.engine.lateStoppageDay = 6;
+    Current.progress.engine.lateStoppageSteps = 21;
     Current.progress.resumeStep = kResumeOverEnd;
     Current.progress.inningsInPlay = 2;
     SetTextField(Current.highlights[4], "Ashe 50");
@@ -384,7 +384,7 @@ TEST(PrepareLoadedStateOfPlay, GivesAnOlderRecordAnEmptyProgress) {
     std::memset(current.highlights[23], 'x', sizeof current.highlights[23]);
     ASSERT_TRUE(PrepareLoadedStateOfPlay(current));
     EXPECT_EQ(std::memcmp(current.progress.marker, "PLAY", 4), 0);
-    EXPECT_EQ(current.progress.lunchTakenDay, 0);
+    EXPECT_EQ(current.progress.engine.lunchTakenDay, 0);
     EXPECT_EQ(current.progress.resumeStep, kResumeBeforeOver);
     EXPECT_EQ(current.progress.inningsInPlay, 3);
     EXPECT_EQ(std::strlen(current.highlights[23]), 99u);

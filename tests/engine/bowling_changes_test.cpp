@@ -220,7 +220,7 @@ TEST_F(BowlingChanges, TheDaysOpeningBowlersComeFromTheTopOfTheList) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.bowler << " " << c.other);
-        Current.progress.newDayBowlersChosen = 0;
+        Current.progress.engine.newDayBowlersChosen = 0;
         SetBowlers(c.bowler, c.other);
         Current.teamAggression[kFieldingSide] = 5;
         Current.fielders[c.newBowler].spellRuns = 14;
@@ -238,7 +238,7 @@ TEST_F(BowlingChanges, TheDaysOpeningBowlersComeFromTheTopOfTheList) {
         EXPECT_EQ(Current.fielderRunsMark[c.newOther].runsMark, 33);
         EXPECT_EQ(Current.teamAggression[kFieldingSide], 7);
         EXPECT_EQ(Current.bowlingAggression[c.newBowler], 7);
-        EXPECT_EQ(Current.progress.newDayBowlersChosen, c.kind == kNewDayBowlers ? 1 : 0);
+        EXPECT_EQ(Current.progress.engine.newDayBowlersChosen, c.kind == kNewDayBowlers ? 1 : 0);
     }
 }
 
@@ -252,7 +252,7 @@ TEST_F(BowlingChanges, TheFirstOverEndAfterNewDayBowlersOnlyChangesEnds) {
     EXPECT_FALSE(change.newBallTaken);
     EXPECT_EQ(Current.bowler, 1);
     EXPECT_EQ(Current.otherBowler, 2);
-    EXPECT_EQ(Current.progress.newDayBowlersChosen, 0);
+    EXPECT_EQ(Current.progress.engine.newDayBowlersChosen, 0);
     EXPECT_EQ(Current.fielders[2].spellOvers, 0);
 }
 
@@ -264,7 +264,7 @@ TEST_F(BowlingChanges, NoOpeningBowlersAreChosenOnceTheInningsIsOver) {
     CurrentInnings->state = kInningsEnded;
     EXPECT_FALSE(ChooseOpeningBowlers(kBowlersAfterStoppage).chosen);
     EXPECT_EQ(Current.bowler, 7);
-    EXPECT_EQ(Current.progress.newDayBowlersChosen, 0);
+    EXPECT_EQ(Current.progress.engine.newDayBowlersChosen, 0);
 }
 
 TEST_F(BowlingChanges, TheFieldIsSetUpWithSpellsByTypeAndTheTopOfTheList) {
@@ -274,7 +274,7 @@ TEST_F(BowlingChanges, TheFieldIsSetUpWithSpellsByTypeAndTheTopOfTheList) {
     for (int position = 0; position < 11; ++position) {
         Fielder(position).bowlingType = std::int8_t(types[position]);
     }
-    Current.progress.newDayBowlersChosen = 1;
+    Current.progress.engine.newDayBowlersChosen = 1;
     Current.rotationsCompleted = 3;
     Current.frontLineBowlers[kFieldingSide] = 5;
     SetUpFieldingSide();
@@ -291,7 +291,7 @@ TEST_F(BowlingChanges, TheFieldIsSetUpWithSpellsByTypeAndTheTopOfTheList) {
     EXPECT_EQ(Current.rotationsCompleted, 0);
     EXPECT_EQ(Current.teamAggression[kFieldingSide], 10);
     EXPECT_EQ(Current.bowlingAggression[1], 10);
-    EXPECT_EQ(Current.progress.newDayBowlersChosen, 0);
+    EXPECT_EQ(Current.progress.engine.newDayBowlersChosen, 0);
 }
 
 TEST_F(BowlingChanges, APlayByMailSideKeepsTheAggressionsEnteredForTheTest) {

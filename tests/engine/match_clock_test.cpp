@@ -14,8 +14,8 @@ class MatchClock : public ::testing::Test {
     void SetUp() override {
         SetUpMatch();
         SeedRandom(5);
-        Current.progress.lunchTakenDay = 0;
-        Current.progress.teaTakenDay = 0;
+        Current.progress.engine.lunchTakenDay = 0;
+        Current.progress.engine.teaTakenDay = 0;
         Current.bowler = 3;
         Fielder(3).bowlingType = 1; // a spinner: three minutes an over
         Current.day = 1;

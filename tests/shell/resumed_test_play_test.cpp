@@ -72,7 +72,7 @@ const StopPoint kStopPoints[] = {
     // stoppage ends before that.
     {"just after a stoppage that took lunch early", 1, 0, 0, true,
      [] {
-         return Current.progress.lunchTakenDay == Current.day && Queued(WM_OVERREADY) &&
+         return Current.progress.engine.lunchTakenDay == Current.day && Queued(WM_OVERREADY) &&
                 Current.timeOfDay < AddClockMinutes(SessionTimes.lunch, 40);
      }},
     {"in the middle of an over of a one-off 4th Test", 1, 3, 0, false,
