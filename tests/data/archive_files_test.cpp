@@ -122,8 +122,9 @@ TEST_F(Archives, AFileOfTheWrongSizeOrWithBadRecordsIsRefusedAndChangesNothing) 
     const Damage damages[] = {
         {"a series one byte short", seriesPath, series.substr(0, kSeriesSize - 1), loadSeries,
          "Unable to read Series Data."},
+        // Larger than any series, the file is not taken for one at all.
         {"a series with a byte more", seriesPath, series + 'x', loadSeries,
-         "Unable to read Series Data."},
+         "No Series Data found."},
         {"an empty series file", seriesPath, "", loadSeries, "Unable to read Series Data."},
         {"a series copy of 31 players", seriesPath, with(series, copyPlayers, 31), loadSeries,
          "Unable to read Series Data."},

@@ -9,11 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "data/archive_files.h"
 #include "data/atomic_file.h"
 #include "data/database_file.h"
 #include "data/folders.h"
 #include "data/mail_file.h"
 #include "data/option_file.h"
+#include "data/position_file.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "data/text_database_writer.h"
@@ -107,6 +109,28 @@ TEST_F(FileSafety, LoadersReadOnlyRegularFilesOfASizeTheirFormatAllows) {
              EXPECT_STREQ(Mail.server, "");
              EXPECT_TRUE(Headless().shownBoxes.empty());
          }},
+        {"saved position", [this] { return folder / "League.dat"; },
+         [this] {
+             DatabasePath = folder / "League.db";
+             CurrentSeries.testCount = 4;
+             EXPECT_EQ(LoadSavedPosition(), 0);
+             ExpectOneBox("Database not found.");
+             EXPECT_EQ(CurrentSeries.testCount, 4);
+         }},
+        {"archived series", [this] { return folder / "Series.ser"; },
+         [this] {
+             CurrentSeries.testCount = 4;
+             EXPECT_EQ(LoadArchivedSeries(folder / "Series.ser"), 0);
+             ExpectOneBox("No Series Data found.");
+             EXPECT_EQ(CurrentSeries.testCount, 4);
+         }},
+        {"archived league", [this] { return folder / "League.lea"; },
+         [this] {
+             CurrentLeague.squadCount = 6;
+             EXPECT_EQ(LoadArchivedLeague(folder / "League.lea"), 0);
+             ExpectOneBox("No League Data found.");
+             EXPECT_EQ(CurrentLeague.squadCount, 6);
+         }},
         {"inserted match log", [this] { return folder / "BBB-0001.TXT"; },
          [this] {
              ASSERT_EQ(OpenOutputFileNamed(folder / "report.txt"), 1);
@@ -169,6 +193,15 @@ TEST_F(FileSafety, ASaveOverALinkWritesTheFileItPointsToAndKeepsTheLink) {
         {"text database", "Data.txt", false,
          [](const fs::path& p) { return WriteDatabaseText(p); }},
         {"options", "OPTION.DAT", true, [](const fs::path&) { return SaveOptions(); }},
+        {"saved position", "League.dat", false,
+         [this](const fs::path&) {
+             DatabasePath = folder / "League.db";
+             return SaveCurrentPosition(0);
+         }},
+        {"archived series", "Series.ser", false,
+         [](const fs::path& p) { return SaveArchivedSeries(p); }},
+        {"archived league", "League.lea", false,
+         [](const fs::path& p) { return SaveArchivedLeague(p); }},
         {"mail settings", "MAIL.DAT", true,
          [](const fs::path&) {
              SetTextField(Mail.server, "mail.example.org");
