@@ -174,10 +174,12 @@ struct PositionBlocks {
     std::uint32_t currentVersion = kFileVersion;
 };
 
-// Reads a block behind its FileHeader into a record; false with the message of what failed.
+// Reads a block behind its FileHeader into a record, runs the record's version hook when it has
+// one and checks the record; false with the message of what failed.
 template <class T>
-bool ReadHeaderedBlock(BlockReader& reader, T& record, const char* block, std::uint32_t& version,
-                       std::string& failure) {
+bool ReadCheckedBlock(BlockReader& reader, T& record, const char* block,
+                      void (*upgrade)(T&, std::uint32_t), bool (*prepare)(T&),
+                      std::uint32_t& version, std::string& failure) {
     FileHeader header;
     if (!reader.readHeader(header, sizeof(T))) {
         failure = ReadFailure(HeaderBlock(block));
@@ -188,29 +190,10 @@ bool ReadHeaderedBlock(BlockReader& reader, T& record, const char* block, std::u
         return false;
     }
     version = header.version;
-    return true;
-}
-
-bool ReadSeriesBlock(BlockReader& reader, PositionBlocks& blocks, std::string& failure) {
-    const char* block = "Series Structure";
-    std::uint32_t version = 0;
-    if (!ReadHeaderedBlock(reader, *blocks.series, block, version, failure)) {
-        return false;
+    if (upgrade != nullptr) {
+        upgrade(record, version);
     }
-    UpgradeSeriesStructure(*blocks.series, version);
-    if (!PrepareLoadedSeries(*blocks.series)) {
-        failure = ReadFailure(block);
-        return false;
-    }
-    return true;
-}
-
-bool ReadStateOfPlayBlock(BlockReader& reader, PositionBlocks& blocks, std::string& failure) {
-    const char* block = "Current Structure";
-    if (!ReadHeaderedBlock(reader, *blocks.current, block, blocks.currentVersion, failure)) {
-        return false;
-    }
-    if (!PrepareLoadedStateOfPlay(*blocks.current)) {
+    if (!prepare(record)) {
         failure = ReadFailure(block);
         return false;
     }
@@ -228,20 +211,6 @@ bool ReadToolbarBlock(BlockReader& reader, PositionBlocks& blocks, std::string& 
             failure = ReadFailure("Toolbar Structure");
             return false;
         }
-    }
-    return true;
-}
-
-bool ReadLeagueBlock(BlockReader& reader, PositionBlocks& blocks, std::string& failure) {
-    const char* block = "League Structure";
-    std::uint32_t version = 0;
-    if (!ReadHeaderedBlock(reader, *blocks.league, block, version, failure)) {
-        return false;
-    }
-    UpgradeLeagueStructure(*blocks.league, version);
-    if (!PrepareLoadedLeague(*blocks.league)) {
-        failure = ReadFailure(block);
-        return false;
     }
     return true;
 }
@@ -269,10 +238,17 @@ bool ReadGridBlock(BlockReader& reader, PositionBlocks& blocks, std::string& fai
     return true;
 }
 
+// The state of play is brought up to date once the series and league read with it are known.
 bool ReadPositionBlocks(BlockReader& reader, PositionBlocks& blocks, std::string& failure) {
-    return ReadSeriesBlock(reader, blocks, failure) &&
-           ReadStateOfPlayBlock(reader, blocks, failure) &&
-           ReadToolbarBlock(reader, blocks, failure) && ReadLeagueBlock(reader, blocks, failure) &&
+    std::uint32_t version = 0;
+    return ReadCheckedBlock(reader, *blocks.series, "Series Structure", UpgradeSeriesStructure,
+                            PrepareLoadedSeries, version, failure) &&
+           ReadCheckedBlock<CurrentStructure>(reader, *blocks.current, "Current Structure", nullptr,
+                                              PrepareLoadedStateOfPlay, blocks.currentVersion,
+                                              failure) &&
+           ReadToolbarBlock(reader, blocks, failure) &&
+           ReadCheckedBlock(reader, *blocks.league, "League Structure", UpgradeLeagueStructure,
+                            PrepareLoadedLeague, version, failure) &&
            ReadGridBlock(reader, blocks, failure);
 }
 

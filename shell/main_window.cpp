@@ -1,6 +1,8 @@
 // The main window's procedure and the chain of messages that plays a Test.
 #include "shell/main_window.h"
 
+#include <utility>
+
 #include "data/state.h"
 #include "engine/match_flow.h"
 #include "engine/match_messages.h"
@@ -143,23 +145,18 @@ void HandleLeftClick() {
 } // namespace
 
 std::uint16_t PendingPlayStep() {
-    if (IsMainWindowMessageQueued(WM_ENDTEST)) {
-        return kResumeTestEnd;
+    // The queued message of play and the step it stands for, the later steps first.
+    constexpr std::pair<std::uint32_t, std::uint16_t> kQueuedSteps[] = {
+        {WM_ENDTEST, kResumeTestEnd},       {WM_STARTINNINGS, kResumeInningsStart},
+        {WM_ENDINNINGS, kResumeInningsEnd}, {WM_ENDOVER, kResumeOverEnd},
+        {WM_PLAYBALL, kResumeInOver},       {WM_BALLPLAYED, kResumeInOver},
+    };
+    for (const auto& [message, step] : kQueuedSteps) {
+        if (IsMainWindowMessageQueued(message)) {
+            return step;
+        }
     }
-    if (IsMainWindowMessageQueued(WM_STARTINNINGS)) {
-        return kResumeInningsStart;
-    }
-    if (IsMainWindowMessageQueued(WM_ENDINNINGS)) {
-        return kResumeInningsEnd;
-    }
-    if (IsMainWindowMessageQueued(WM_ENDOVER)) {
-        return kResumeOverEnd;
-    }
-    if (IsMainWindowMessageQueued(WM_PLAYBALL) || IsMainWindowMessageQueued(WM_BALLPLAYED) ||
-        OverHasBegun()) {
-        return kResumeInOver;
-    }
-    return kResumeBeforeOver;
+    return OverHasBegun() ? kResumeInOver : kResumeBeforeOver;
 }
 
 void ResumePlayAt(std::uint16_t step) {

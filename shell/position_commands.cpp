@@ -138,9 +138,11 @@ void ResumeTestInPlay() {
 void WriteDataCommand() {
     platform::SetCursorShape(platform::CursorShape::Wait);
     KeepPlayStepOfPosition();
-    SaveCurrentPosition(1);
-    EndBallByBallOverBlock();
-    WriteBallByBallText("Saved Current Position\n");
+    // The scorecard marks the place only when there is a position to go on from.
+    if (SaveCurrentPosition(1) == 1) {
+        EndBallByBallOverBlock();
+        WriteBallByBallText("Saved Current Position\n");
+    }
     platform::SetCursorShape(platform::CursorShape::Arrow);
 }
 

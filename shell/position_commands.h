@@ -2,7 +2,8 @@
 // what was in play when it was saved.
 #pragma once
 
-// Write Data: saves the position, saying so, and marks the place in the ball-by-ball log.
+// Write Data: saves the position, saying so, and marks the place in the ball-by-ball log; a save
+// that fails says why and marks nothing.
 void WriteDataCommand();
 
 // Keeps in the state of play where the chain of the Test stands, for the position about to be

@@ -220,6 +220,20 @@ TEST_F(PositionCommands, TheLogsGoOnOnlyInPlainFilesBesideTheDatabase) {
     EXPECT_TRUE(IsMainWindowMessageQueued(WM_OVERREADY));
 }
 
+TEST_F(PositionCommands, AWriteThatFailsSaysSoAndMarksNothingInTheScorecard) {
+    PutTestInPlay(0);
+    std::filesystem::path position;
+    GetSavedPositionPath(&position);
+    std::filesystem::create_directory(position);
+    BallByBallFile = std::fopen((folder / "BBB-0001.TXT").c_str(), "w");
+    platform::EnableMenuItem(1002, true);
+    ChooseCommand(1002);
+    ASSERT_EQ(Headless().shownBoxes.size(), 1u);
+    EXPECT_EQ(Headless().shownBoxes[0].text, "Unable to create Saved Data file.");
+    EXPECT_EQ(ReadFileBytes(folder / "BBB-0001.TXT"), "");
+    EXPECT_EQ(Headless().cursorShapes.back(), platform::CursorShape::Arrow);
+}
+
 TEST_F(PositionCommands, WriteDataIsGreyedWhileATestIsReplayed) {
     PlaySeriesUnattended();
     platform::EnableMenuItem(1002, true);
