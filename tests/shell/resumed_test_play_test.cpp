@@ -43,6 +43,7 @@ struct StopPoint {
     std::uint32_t watch; // game options for a person watching
     bool wet;            // the ground's weather stops play often
     bool (*reached)();
+    bool otherOptions = false; // the match options have changed by the time it is resumed
 };
 
 const StopPoint kStopPoints[] = {
@@ -79,7 +80,19 @@ const StopPoint kStopPoints[] = {
      [] { return Current.legalBalls == 4 && BallsOfInnings() > 200; }},
     {"in the middle of an over of a series' 2nd Test", 2, 0, 0, false,
      [] { return Current.legalBalls == 1 && Current.inningsIndex == 1 && BallsOfInnings() > 50; }},
+    {"in the middle of an over, resumed with other match options", 1, 0, 0, false,
+     [] { return Current.legalBalls == 2 && Current.inningsIndex == 1 && BallsOfInnings() > 30; },
+     true},
 };
+
+// Match options other than those a Test starts with, as a player may have set since.
+void ChangeMatchOptions() {
+    Options.testDays = 3;
+    Options.oversPerDay = 60;
+    Options.followOnRuns = 50;
+    Options.wideRuns = 4;
+    Options.noBallRuns = 3;
+}
 
 void PrintTo(const StopPoint& point, std::ostream* out) {
     *out << point.name;
@@ -153,6 +166,9 @@ class ResumedTest : public StarterSeries, public ::testing::WithParamInterface<S
         DatabasePath = folder / "Quillmont Test Database.db";
         SetDefaultOptions(Options);
         Options.gameBits |= point.watch;
+        if (point.otherOptions) {
+            ChangeMatchOptions();
+        }
         OpenUnattendedMainWindow();
     }
 };
@@ -200,6 +216,12 @@ TEST_P(ResumedTest, PlaysOnToTheSameTestAsTheOneThatWentOnUninterrupted) {
     EXPECT_TRUE(SameBytes(Current.progress, progress));
     RunChain(nullptr);
     const Outcome resumed = OutcomeNow(record);
+    // The Test played on with the options it was started with; the player has his own back.
+    if (point.otherOptions) {
+        const OptionData changed = Options;
+        ChangeMatchOptions();
+        EXPECT_TRUE(SameBytes(Options, changed));
+    }
 
     EXPECT_TRUE(SameBytes(resumed.series->tests[record], uninterrupted.series->tests[record]));
     EXPECT_TRUE(SameBytes(*resumed.series, *uninterrupted.series));
