@@ -30,14 +30,8 @@ std::string Average(float value) {
 
 } // namespace
 
-bool BattingFiguresOf(const AveragesSource& source, int slot, BattingFigureTexts& texts) {
-    const PlayerStats* stats = SlotStats(source, slot);
-    if (stats == nullptr || stats->batting.ballsFaced == 0) {
-        return false;
-    }
-    const BattingStats& batting = stats->batting;
-    const FieldingStats& fielding = stats->fielding;
-    texts.name = SlotPlayerName(source, slot);
+void FormatBattingFigures(const BattingStats& batting, const FieldingStats& fielding,
+                          BattingFigureTexts& texts) {
     texts.tests = Count(batting.tests);
     texts.innings = Count(batting.innings);
     texts.notOuts = Count(batting.notOuts);
@@ -50,17 +44,10 @@ bool BattingFiguresOf(const AveragesSource& source, int slot, BattingFigureTexts
     texts.fifties = Count(batting.fifties);
     texts.catches = UnsignedCount(std::uint16_t(fielding.catches + fielding.keeperCatches));
     texts.stumpings = UnsignedCount(fielding.stumpings);
-    return true;
 }
 
-bool BowlingFiguresOf(const AveragesSource& source, int slot, BowlingFigureTexts& texts) {
-    const PlayerStats* stats = SlotStats(source, slot);
-    if (stats == nullptr || stats->bowling.ballsBowled == 0) {
-        return false;
-    }
-    const BowlingStats& bowling = stats->bowling;
+void FormatBowlingFigures(const BowlingStats& bowling, BowlingFigureTexts& texts) {
     const std::int32_t balls = bowling.ballsBowled;
-    texts.name = SlotPlayerName(source, slot);
     texts.tests = Count(bowling.tests);
     texts.overs = Format("%" PRId32 ".%d", balls / 6, int(balls % 6));
     texts.maidens = UnsignedCount(bowling.maidens);
@@ -72,6 +59,32 @@ bool BowlingFiguresOf(const AveragesSource& source, int slot, BowlingFigureTexts
     texts.bestRuns = Count(bowling.bestRuns);
     texts.fiveWicketInnings = Count(bowling.fiveWicketInnings);
     texts.tenWicketTests = Count(bowling.tenWicketTests);
+}
+
+void FormatPointsFigures(const PointsStats& points, PointsFigureTexts& texts) {
+    texts.tests = Count(points.tests);
+    texts.points = Total(points.points);
+    texts.average = Average(points.averagePoints);
+    texts.best = Count(points.bestPoints);
+}
+
+bool BattingFiguresOf(const AveragesSource& source, int slot, BattingFigureTexts& texts) {
+    const PlayerStats* stats = SlotStats(source, slot);
+    if (stats == nullptr || stats->batting.ballsFaced == 0) {
+        return false;
+    }
+    texts.name = SlotPlayerName(source, slot);
+    FormatBattingFigures(stats->batting, stats->fielding, texts);
+    return true;
+}
+
+bool BowlingFiguresOf(const AveragesSource& source, int slot, BowlingFigureTexts& texts) {
+    const PlayerStats* stats = SlotStats(source, slot);
+    if (stats == nullptr || stats->bowling.ballsBowled == 0) {
+        return false;
+    }
+    texts.name = SlotPlayerName(source, slot);
+    FormatBowlingFigures(stats->bowling, texts);
     return true;
 }
 
@@ -80,11 +93,7 @@ bool PointsFiguresOf(const AveragesSource& source, int slot, PointsFigureTexts& 
     if (stats == nullptr || stats->points.tests == 0) {
         return false;
     }
-    const PointsStats& points = stats->points;
     texts.name = SlotPlayerName(source, slot);
-    texts.tests = Count(points.tests);
-    texts.points = Total(points.points);
-    texts.average = Average(points.averagePoints);
-    texts.best = Count(points.bestPoints);
+    FormatPointsFigures(stats->points, texts);
     return true;
 }

@@ -44,6 +44,12 @@ struct PointsFigureTexts {
     std::string best;
 };
 
+// The figures of a statistics block, the name left as it was.
+void FormatBattingFigures(const BattingStats& batting, const FieldingStats& fielding,
+                          BattingFigureTexts& texts);
+void FormatBowlingFigures(const BowlingStats& bowling, BowlingFigureTexts& texts);
+void FormatPointsFigures(const PointsStats& points, PointsFigureTexts& texts);
+
 // The row of the player in a squad slot; false, filling nothing, when he has none: no ball
 // faced, no ball bowled, no Test for points.
 bool BattingFiguresOf(const AveragesSource& source, int slot, BattingFigureTexts& texts);

@@ -105,11 +105,7 @@ std::string SlotPlayerName(const AveragesSource& source, int slot) {
     if (player == nullptr) {
         return {};
     }
-    std::string name(TextOfField(player->initials));
-    if (!name.empty()) {
-        name += ' ';
-    }
-    return name + std::string(TextOfField(player->surname));
+    return PlayerFullName(*player);
 }
 
 std::string BattingAveragesTitle(const AveragesSource& source) {

@@ -56,12 +56,6 @@ std::optional<std::uint16_t> LastSharedPlayer(std::span<const std::uint16_t> hom
     return shared;
 }
 
-std::string PlayerName(const PlayerStructure& player) {
-    const std::string_view initials = TextOfField(player.initials);
-    const std::string surname(TextOfField(player.surname));
-    return initials.empty() ? surname : std::string(initials) + " " + surname;
-}
-
 // The first Tests of a series are played at the home squad's venues in order.
 bool HasTestVenues(const SquadStructure& home, std::uint32_t tests) {
     if (tests > home.groundCount) {
@@ -103,7 +97,7 @@ std::optional<SetupProblem> CheckSeriesSetup(const SetupRequest& request) {
     const std::vector<std::uint16_t> homePlayers = SquadPlayers(home);
     const std::vector<std::uint16_t> awayPlayers = SquadPlayers(away);
     if (const auto shared = LastSharedPlayer(homePlayers, awayPlayers)) {
-        return Exclaim(PlayerName(PlayerTable[*shared]) + " is in both Squads!");
+        return Exclaim(PlayerFullName(PlayerTable[*shared]) + " is in both Squads!");
     }
     if (!request.oneOffTest && (request.testCount < 1 || request.testCount > 6)) {
         return Exclaim("Invalid number of Tests.");

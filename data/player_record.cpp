@@ -5,6 +5,15 @@
 
 #include "data/text_field.h"
 
+std::string PlayerFullName(const PlayerStructure& player) {
+    std::string name(TextOfField(player.initials));
+    if (!name.empty()) {
+        name += ' ';
+    }
+    name += TextOfField(player.surname);
+    return name;
+}
+
 bool IsUnusedPlayer(const PlayerStructure& player) {
     return player.surname[0] == '\0' && player.initials[0] == '\0';
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "data/stats_records.h"
 
@@ -55,6 +56,9 @@ static_assert(offsetof(PlayerStructure, reserved) == 256);
 constexpr int MoraleIndex(std::int8_t morale) {
     return morale < 0 ? 0 : morale > 7 ? 7 : morale;
 }
+
+// The player's initials, a blank when he has initials, and his surname.
+std::string PlayerFullName(const PlayerStructure& player);
 
 // Whether a table slot holds no player.
 bool IsUnusedPlayer(const PlayerStructure& player);

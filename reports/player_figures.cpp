@@ -6,13 +6,12 @@
 #include "data/text_field.h"
 #include "reports/formatted.h"
 
-std::string PlayerFullName(const PlayerStructure& player) {
-    std::string name(TextOfField(player.initials));
-    if (!name.empty()) {
-        name += ' ';
+std::string RatingChangeText(int difference) {
+    const std::int16_t change = std::int16_t(difference);
+    if (change > 0) {
+        return Formatted("[+%d]", int(change));
     }
-    name += TextOfField(player.surname);
-    return name;
+    return change < 0 ? Formatted("[%d]", int(change)) : std::string();
 }
 
 const char* MoraleWord(int morale) {

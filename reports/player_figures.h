@@ -5,8 +5,8 @@
 
 #include "data/player_record.h"
 
-// The initials, a blank and the surname; the surname alone without initials.
-std::string PlayerFullName(const PlayerStructure& player);
+// A rating's change, as 16-bit as the ratings: "[+14]", "[-18]", nothing for none.
+std::string RatingChangeText(int change);
 
 // "Rock Bottom" to "Sky High"; "Unknown" outside 0-7.
 const char* MoraleWord(int morale);

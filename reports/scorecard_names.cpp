@@ -54,13 +54,7 @@ std::string XIFullName(const SeriesStructure& series, const TestStructure& test,
     if (index < 0 || index >= TableCounts.players + kSparePlayerSlots) {
         return {};
     }
-    const PlayerStructure& player = PlayerTable[index];
-    std::string name(TextOfField(player.initials));
-    if (!name.empty()) {
-        name += ' ';
-    }
-    name += TextOfField(player.surname);
-    return name;
+    return PlayerFullName(PlayerTable[index]);
 }
 
 std::string TestGroundName(const SeriesStructure& series, int testIndex) {

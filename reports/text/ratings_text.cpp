@@ -12,14 +12,6 @@
 
 namespace {
 
-std::string Change(int difference) {
-    const std::int16_t change = std::int16_t(difference);
-    if (change > 0) {
-        return Formatted("[+%d]", int(change));
-    }
-    return change < 0 ? Formatted("[%d]", int(change)) : std::string();
-}
-
 void WriteRatingsText(std::uint16_t index, RatingsTable table) {
     const SquadStructure* squad = ReportedSquad(index);
     if (squad == nullptr) {
@@ -68,7 +60,7 @@ RatingsRowTexts RatingsRowOf(std::int16_t index, RatingsTable table) {
         }
         const bool isCurrent = table == RatingsTable::Current;
         row.values[d] = Formatted("%d", isCurrent ? current[d] : highest[d]);
-        row.changes[d] = Change(isCurrent ? current[d] - start[d] : highest[d] - current[d]);
+        row.changes[d] = RatingChangeText(isCurrent ? current[d] - start[d] : highest[d] - current[d]);
     }
     return row;
 }
