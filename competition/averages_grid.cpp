@@ -28,22 +28,23 @@ AveragesPainter::AveragesPainter(platform::WindowId box, const TextGrid& grid)
 }
 
 void AveragesPainter::left(std::string_view text, int column, int line) {
-    draw(text, column, line, platform::TextAlignment::Left);
+    draw(text, grid_.x(column), line, platform::TextAlignment::Left);
 }
 
 void AveragesPainter::right(std::string_view text, int column, int line) {
-    draw(text, column, line, platform::TextAlignment::Right);
+    draw(text, grid_.x(column), line, platform::TextAlignment::Right);
 }
 
-void AveragesPainter::centre(std::string_view text, int column, int line) {
-    draw(text, column, line, platform::TextAlignment::Centre);
+void AveragesPainter::centre(std::string_view text, float column, int line) {
+    draw(text, grid_.leftMargin + int(column * float(grid_.cellWidth)), line,
+         platform::TextAlignment::Centre);
 }
 
-void AveragesPainter::draw(std::string_view text, int column, int line,
+void AveragesPainter::draw(std::string_view text, int x, int line,
                            platform::TextAlignment alignment) {
     if (text.empty()) {
         return;
     }
     context_.setAlignment(alignment);
-    context_.textOut(grid_.x(column), grid_.y(line), text);
+    context_.textOut(x, grid_.y(line), text);
 }

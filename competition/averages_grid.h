@@ -15,14 +15,14 @@ class AveragesPainter {
   public:
     AveragesPainter(platform::WindowId box, const TextGrid& grid);
 
-    // A text starting at a column, ending at one or centred on one, with the top of the text at
-    // a line.
+    // A text starting at a column, ending at one or centred on one (or between two), with the
+    // top of the text at a line.
     void left(std::string_view text, int column, int line);
     void right(std::string_view text, int column, int line);
-    void centre(std::string_view text, int column, int line);
+    void centre(std::string_view text, float column, int line);
 
   private:
-    void draw(std::string_view text, int column, int line, platform::TextAlignment alignment);
+    void draw(std::string_view text, int x, int line, platform::TextAlignment alignment);
 
     platform::DrawingContext context_;
     TextGrid grid_;

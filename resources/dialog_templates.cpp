@@ -37,6 +37,11 @@ const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {
             return dialog;
         }
     }
+    for (const platform::DialogTemplate& dialog : kRecordListBoxes) {
+        if (dialog.name == name) {
+            return &dialog;
+        }
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The dialog templates of the program, found by name.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/dialog_template.h"
@@ -55,5 +56,8 @@ extern const platform::DialogTemplate kTestRatingBox;
 extern const platform::DialogTemplate kTestSettingsBox;
 extern const platform::DialogTemplate kTossSettingsBox;
 extern const platform::DialogTemplate kWonTossBox;
+
+// The boxes of the record lists, one template each.
+extern const std::span<const platform::DialogTemplate> kRecordListBoxes;
 
 } // namespace resources

@@ -7,6 +7,7 @@
 #include "competition/batting_averages_box.h"
 #include "competition/bowling_averages_box.h"
 #include "competition/rating_averages_box.h"
+#include "competition/record_list_boxes.h"
 #include "data/ground_details_box.h"
 #include "data/ground_editor.h"
 #include "data/player_details_box.h"
@@ -42,6 +43,11 @@ template <void (*Run)()> void WithoutArgument(std::int32_t) {
 
 template <int (*Run)()> void IgnoringAnswer(std::int32_t) {
     Run();
+}
+
+// A fixed record list of the database's records table.
+template <void (*Run)(const RecordsStructure*, std::int16_t)> void WithRecords(std::int32_t) {
+    RunWithRecordsTable<Run>();
 }
 
 // The series averages of the home side, then of the away side.
@@ -91,6 +97,46 @@ constexpr std::array kCommands = {
     MenuCommand{1401, WithoutArgument<RunSquadBox>},
     MenuCommand{1402, WithoutArgument<RunPlayerBox>},
     MenuCommand{1403, WithoutArgument<RunGroundBox>},
+    MenuCommand{1601, WithoutArgument<RunAllRecordsBoxes>},
+    MenuCommand{1602, WithoutArgument<RunBattingRecordsBoxes>},
+    MenuCommand{1603, WithoutArgument<RunBowlingRecordsBoxes>},
+    MenuCommand{1604, WithoutArgument<RunFieldingRecordsBoxes>},
+    MenuCommand{1605, WithoutArgument<RunPointsRecordsBoxes>},
+    MenuCommand{1610, WithoutArgument<RunBattingRatingBox>},
+    MenuCommand{1611, WithoutArgument<RunHighestBattingRatingBox>},
+    MenuCommand{1612, WithoutArgument<RunBowlingRatingBox>},
+    MenuCommand{1613, WithoutArgument<RunHighestBowlingRatingBox>},
+    MenuCommand{1614, WithoutArgument<RunFieldingRatingBox>},
+    MenuCommand{1615, WithoutArgument<RunHighestFieldingRatingBox>},
+    MenuCommand{1620, WithRecords<RunHighestInningsBox>},
+    MenuCommand{1621, WithRecords<RunLowestInningsBox>},
+    MenuCommand{1622, WithRecords<RunHighestScoresBox>},
+    MenuCommand{1623, WithRecords<RunRunsSeriesBox>},
+    MenuCommand{1624, WithRecords<RunHighestPartnershipsBox>},
+    MenuCommand{1625, WithoutArgument<RunRunsTestsBox>},
+    MenuCommand{1626, WithoutArgument<RunBattingAverageBox>},
+    MenuCommand{1627, WithoutArgument<RunHundredsBox>},
+    MenuCommand{1628, IgnoringAnswer<RunBattingSRBox>},
+    MenuCommand{1629, IgnoringAnswer<RunPercent50Box>},
+    MenuCommand{1630, WithRecords<RunWicketsInningsBox>},
+    MenuCommand{1631, WithRecords<RunWicketsTestBox>},
+    MenuCommand{1632, WithRecords<RunWktsSeriesBox>},
+    MenuCommand{1633, WithoutArgument<RunWicketsBox>},
+    MenuCommand{1634, WithoutArgument<RunBowlingAverageBox>},
+    MenuCommand{1635, IgnoringAnswer<RunBowlingSRBox>},
+    MenuCommand{1636, IgnoringAnswer<RunEconomyBox>},
+    MenuCommand{1640, WithRecords<RunKeeperInningsBox>},
+    MenuCommand{1641, WithRecords<RunKeeperTestBox>},
+    MenuCommand{1642, WithRecords<RunKeeperSeriesBox>},
+    MenuCommand{1643, WithoutArgument<RunKeeperTestsBox>},
+    MenuCommand{1644, WithRecords<RunFielderInningsBox>},
+    MenuCommand{1645, WithRecords<RunFielderTestBox>},
+    MenuCommand{1646, WithRecords<RunFielderSeriesBox>},
+    MenuCommand{1647, WithoutArgument<RunFielderTestsBox>},
+    MenuCommand{1651, WithRecords<RunPointsTestBox>},
+    MenuCommand{1652, WithRecords<RunPointsSeriesBox>},
+    MenuCommand{1653, WithoutArgument<RunPointsTestsBox>},
+    MenuCommand{1654, WithoutArgument<RunRatingAverageBox>},
     MenuCommand{1701, WithoutArgument<ShowHelpOnHelp>},
     MenuCommand{1702, WithoutArgument<ShowHelpContents>},
     MenuCommand{1703, WithoutArgument<RunAboutBox>},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/state.h"
@@ -30,7 +31,7 @@ void CollectIds(const std::vector<MenuNode>& nodes, std::vector<int>& ids) {
 TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     InstallMainMenu();
     const std::vector<MenuNode>& menus = platform::MainMenu();
-    ASSERT_EQ(menus.size(), 8u);
+    ASSERT_EQ(menus.size(), 9u);
     EXPECT_EQ(menus[0].text, "&File");
     ASSERT_EQ(menus[0].children.size(), 4u);
     EXPECT_EQ(menus[0].children[0].text, "&Read Data");
@@ -59,42 +60,76 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     EXPECT_EQ(details, (std::vector<int>{1401, 1402, 1403}));
     EXPECT_EQ(menus[3].children[0].hint, "Ctrl+S");
     EXPECT_EQ(platform::MenuItemStateOf(1402), MenuItemState::Enabled);
-    EXPECT_EQ(menus[4].text, "&Database");
+    // The records: the ratings, then the lists by kind, then the groups; no site yet.
+    const MenuNode& records = menus[4];
+    EXPECT_EQ(records.text, "&Records");
+    ASSERT_EQ(records.children.size(), 8u);
+    EXPECT_EQ(records.children[0].text, "&Ratings");
+    EXPECT_EQ(records.children[0].children[2].text, "B&owling Ratings");
+    EXPECT_EQ(records.children[0].children[2].hint, "Ctrl+O");
+    EXPECT_TRUE(records.children[1].separator);
+    const MenuNode& select = records.children[2];
+    EXPECT_EQ(select.text, "&Select");
+    ASSERT_EQ(select.children.size(), 4u);
+    EXPECT_EQ(select.children[1].text, "B&owling Records");
+    EXPECT_EQ(select.children[1].children[5].text, "Wicket Strike Rate");
+    std::vector<int> lists;
+    CollectIds(records.children, lists);
+    std::vector<int> expected = {1610, 1611, 1612, 1613, 1614, 1615};
+    for (const auto& [first, last] : {std::pair{1620, 1629},
+                                      {1630, 1636},
+                                      {1640, 1647},
+                                      {1651, 1654},
+                                      {1602, 1605},
+                                      {1601, 1601}}) {
+        for (int id = first; id <= last; ++id) {
+            expected.push_back(id);
+        }
+    }
+    EXPECT_EQ(lists, expected);
+    EXPECT_EQ(records.children[7].text, "&All Records");
+    EXPECT_EQ(records.children[7].hint, "Ctrl+A");
+    for (const int id : expected) {
+        EXPECT_EQ(platform::MenuItemStateOf(id), MenuItemState::Greyed) << id;
+    }
+    EXPECT_EQ(platform::MenuItemStateOf(1607), MenuItemState::Missing);
+    EXPECT_EQ(menus[5].text, "&Database");
     std::vector<int> database;
-    CollectIds(menus[4].children, database);
+    CollectIds(menus[5].children, database);
     EXPECT_EQ(database, (std::vector<int>{1901, 1902, 1903}));
     EXPECT_EQ(platform::MenuItemStateOf(1903), MenuItemState::Enabled);
-    EXPECT_EQ(menus[5].text, "&Archive");
+    EXPECT_EQ(menus[6].text, "&Archive");
     std::vector<int> archive;
-    CollectIds(menus[5].children, archive);
+    CollectIds(menus[6].children, archive);
     EXPECT_EQ(archive, (std::vector<int>{2000, 2001, 2002}));
-    ASSERT_EQ(menus[5].children.size(), 4u);
-    EXPECT_EQ(menus[5].children[0].text, "Archive Series...");
-    EXPECT_EQ(menus[5].children[1].text, "Archive League...");
-    EXPECT_TRUE(menus[5].children[2].separator);
-    EXPECT_EQ(menus[5].children[3].text, "View Archived Series...");
+    ASSERT_EQ(menus[6].children.size(), 4u);
+    EXPECT_EQ(menus[6].children[0].text, "Archive Series...");
+    EXPECT_EQ(menus[6].children[1].text, "Archive League...");
+    EXPECT_TRUE(menus[6].children[2].separator);
+    EXPECT_EQ(menus[6].children[3].text, "View Archived Series...");
     EXPECT_EQ(platform::MenuItemStateOf(2000), MenuItemState::Greyed);
     EXPECT_EQ(platform::MenuItemStateOf(2001), MenuItemState::Greyed);
     EXPECT_EQ(platform::MenuItemStateOf(2002), MenuItemState::Enabled);
     EXPECT_EQ(platform::MenuItemStateOf(2003), MenuItemState::Missing);
-    EXPECT_EQ(menus[6].text, "&Options");
+    EXPECT_EQ(menus[7].text, "&Options");
     std::vector<int> options;
-    CollectIds(menus[6].children, options);
+    CollectIds(menus[7].children, options);
     EXPECT_EQ(options, (std::vector<int>{2100, 2101, 2102, 2103, 2104}));
     EXPECT_EQ(platform::MenuItemStateOf(2103), MenuItemState::Enabled);
-    EXPECT_EQ(menus[7].text, "&Help");
+    EXPECT_EQ(menus[8].text, "&Help");
     std::vector<int> help;
-    CollectIds(menus[7].children, help);
+    CollectIds(menus[8].children, help);
     EXPECT_EQ(help, (std::vector<int>{1701, 1703}));
-    EXPECT_TRUE(menus[7].children[1].separator);
+    EXPECT_TRUE(menus[8].children[1].separator);
     EXPECT_EQ(platform::MenuItemStateOf(1202), MenuItemState::Greyed);
     EXPECT_EQ(platform::MenuItemStateOf(1800), MenuItemState::Missing);
     std::vector<int> keys;
     for (const platform::Accelerator& key : platform::MainAccelerators()) {
         keys.push_back(key.command);
     }
-    EXPECT_EQ(keys, (std::vector<int>{1702, 1703, 1003, 1201, 1210, 1401, 1402, 1403, 2210, 2211,
-                                      2200, 2201, 2202, 2203, 2204, 2205, 2206, 2207}));
+    EXPECT_EQ(keys, (std::vector<int>{1702, 1703, 1003, 1201, 1210, 1401, 1402, 1403, 1601, 1610,
+                                      1612, 1614, 2210, 2211, 2200, 2201, 2202, 2203, 2204, 2205,
+                                      2206, 2207}));
 }
 
 // F1 and the contents command open the list of pages, Help on Help the page on the help window.

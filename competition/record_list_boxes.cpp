@@ -1,0 +1,391 @@
+// The boxes that show the record lists.
+#include "competition/record_list_boxes.h"
+
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "competition/averages_grid.h"
+#include "competition/fixed_list_cells.h"
+#include "competition/ranked_list_cells.h"
+#include "competition/record_list_box_layouts.h"
+#include "competition/state.h"
+#include "data/state.h"
+#include "engine/text_format.h"
+#include "platform/controls.h"
+#include "platform/dialog_placement.h"
+#include "platform/dialog_template.h"
+#include "platform/dialogs.h"
+#include "platform/windows.h"
+#include "reports/html/record_lists_html.h"
+#include "reports/saved_report.h"
+#include "reports/state.h"
+#include "reports/text/record_lists_text.h"
+
+namespace {
+
+constexpr int kOkButton = 150;
+constexpr int kFileButton = 153;
+constexpr int kHtmlButton = 155;
+constexpr int kHeadsAboveLine = 0;
+constexpr int kHeadsLine = 1;
+constexpr int kFirstEntryLine = 3;
+// The buttons' top, in dialog units; the list stays above it.
+constexpr int kButtonsTop = 192;
+
+// What an open box shows and what its buttons save. The box keeps its own entries, so it shows
+// the list as it was when it opened whatever ranks the players meanwhile.
+struct ShownList {
+    const RecordListBoxLook& look;
+    std::string caption; // empty for the template's
+    std::vector<ListCells> entries;
+    const char* textFile;
+    const char* htmlFile;
+    std::function<void()> writeText;
+    std::function<void()> writeHtml;
+    TextGrid grid{};
+};
+
+void PaintLine(AveragesPainter& painter, std::span<const ListPlacement> line,
+               const ListCells& cells, int lineNumber) {
+    for (const ListPlacement& placement : line) {
+        const std::string text = PlacedText(placement, cells);
+        switch (placement.align) {
+        case ListAlign::Left:
+            painter.left(text, int(placement.column), lineNumber);
+            break;
+        case ListAlign::Right:
+            painter.right(text, int(placement.column), lineNumber);
+            break;
+        case ListAlign::Centre:
+            painter.centre(text, placement.column, lineNumber);
+            break;
+        }
+    }
+}
+
+// The heads and the entries that fit above the buttons.
+void PaintList(platform::WindowId box, const ShownList& shown) {
+    AveragesPainter painter(box, shown.grid);
+    const ListCells none{};
+    PaintLine(painter, shown.look.layout.headsAbove, none, kHeadsAboveLine);
+    PaintLine(painter, shown.look.layout.heads, none, kHeadsLine);
+    const int room = platform::DialogUnitsToPixelsY(kButtonsTop);
+    for (std::size_t i = 0; i < shown.entries.size(); ++i) {
+        const int line = kFirstEntryLine + int(i);
+        if (shown.grid.y(line + 1) > room) {
+            break;
+        }
+        PaintLine(painter, shown.look.layout.entry, shown.entries[i], line);
+    }
+}
+
+// Saves through the Save As dialog; a cancelled choice leaves the focus where it was.
+void Save(platform::WindowId box, bool html, const ShownList& shown) {
+    if (html) {
+        SaveReportAsHtml(shown.htmlFile, shown.writeHtml);
+    } else {
+        SaveReportAsText(shown.textFile, shown.writeText);
+    }
+    if (!CurrentFileName.empty()) {
+        platform::FocusControl(box, kOkButton);
+    }
+}
+
+void RecordListBoxProc(platform::WindowId box, const platform::Message& message, ShownList& shown) {
+    switch (message.number) {
+    case platform::kInitDialogMessage:
+        if (!shown.caption.empty()) {
+            platform::SetWindowText(box, shown.caption);
+        }
+        shown.grid = LayOutAveragesGrid(box, shown.look.cells);
+        CentreDialog(box);
+        platform::FocusControl(box, kOkButton);
+        break;
+    case platform::kPaintMessage:
+        PaintList(box, shown);
+        break;
+    default:
+        if (platform::EndShowingBox(box, message, kOkButton) ||
+            message.number != platform::kCommandMessage) {
+            break;
+        }
+        if (const int id = int(message.wParam & 0xFFFF); id == kFileButton || id == kHtmlButton) {
+            Save(box, id == kHtmlButton, shown);
+        }
+        break;
+    }
+}
+
+int ShowList(ShownList& shown) {
+    return platform::RunDialog(shown.look.templateName,
+                               [&shown](platform::WindowId box, const platform::Message& message) {
+                                   RecordListBoxProc(box, message, shown);
+                               });
+}
+
+using FixedWriter = void (*)(const RecordsStructure* table, std::int16_t rows);
+
+struct FixedListButtons {
+    const char* textFile;
+    const char* htmlFile;
+    FixedWriter writeText;
+    FixedWriter writeHtml;
+};
+
+const FixedListButtons kFixedButtons[] = {
+    {"HighInns.txt", "HighInns.htm", WriteHighestInningsText, WriteHighestInningsHtml},
+    {"LowInns.txt", "LowInns.htm", WriteLowestInningsText, WriteLowestInningsHtml},
+    {"HiScores.txt", "HiScores.htm", WriteHighestScoresText, WriteHighestScoresHtml},
+    {"HighPart.txt", "HighPart.htm", WriteHighestPartnershipsText, WriteHighestPartnershipsHtml},
+    {"WktsInns.txt", "WktsInns.htm", WriteBestBowlingInningsText, WriteBestBowlingInningsHtml},
+    {"WktsTest.txt", "WktsTest.htm", WriteBestBowlingTestText, WriteBestBowlingTestHtml},
+    {"CtInns.txt", "CtInns.htm", WriteMostCatchesInningsText, WriteMostCatchesInningsHtml},
+    {"CtTest.txt", "CtTest.htm", WriteMostCatchesTestText, WriteMostCatchesTestHtml},
+    {"DisInns.txt", "DisInns.htm", WriteMostDismissalsInningsText, WriteMostDismissalsInningsHtml},
+    {"DisTest.txt", "DisTest.htm", WriteMostDismissalsTestText, WriteMostDismissalsTestHtml},
+    {"PtsTest.txt", "PtsTest.htm", WriteMostPointsTestText, WriteMostPointsTestHtml},
+    {"RunsSrs.txt", "RunsSrs.htm", WriteMostRunsSeriesText, WriteMostRunsSeriesHtml},
+    {"WktsSrs.txt", "WktsSrs.htm", WriteMostWicketsSeriesText, WriteMostWicketsSeriesHtml},
+    {"CtSrs.txt", "CtSrs.htm", WriteMostCatchesSeriesText, WriteMostCatchesSeriesHtml},
+    {"DisSrs.txt", "DisSrs.htm", WriteMostDismissalsSeriesText, WriteMostDismissalsSeriesHtml},
+    {"PtsSrs.txt", "PtsSrs.htm", WriteMostPointsSeriesText, WriteMostPointsSeriesHtml},
+};
+
+static_assert(std::size(kFixedButtons) == std::size_t(FixedList::MostPointsSeries) + 1);
+
+struct RankedListButtons {
+    const char* textFile;
+    const char* htmlFile;
+    void (*writeText)();
+    void (*writeHtml)();
+};
+
+// The rate lists' boxes hold their rates, so their writers use them.
+const RankedListButtons kRankedButtons[] = {
+    {"RunsTest.txt", "RunsTest.htm", WriteMostRunsInTestsText, WriteMostRunsInTestsHtml},
+    {"BatAve.txt", "BatAve.htm", WriteHighestAverageText, WriteHighestAverageHtml},
+    {"Hundreds.txt", "Hundreds.htm", WriteMostHundredsText, WriteMostHundredsHtml},
+    {"Wickets.txt", "Wickets.htm", WriteMostWicketsInTestsText, WriteMostWicketsInTestsHtml},
+    {"Bowling.txt", "Bowling.htm", WriteBestBowlingAverageText, WriteBestBowlingAverageHtml},
+    {"Fielder.txt", "Fielder.htm", WriteMostCatchesInTestsText, WriteMostCatchesInTestsHtml},
+    {"Keeper.txt", "Keeper.htm", WriteMostDismissalsInTestsText, WriteMostDismissalsInTestsHtml},
+    {"PerPts.txt", "PerPts.htm", WriteMostPointsInTestsText, WriteMostPointsInTestsHtml},
+    {"Rating.txt", "Rating.htm", WriteBestPointsAverageText, WriteBestPointsAverageHtml},
+    {"BatRate.txt", "BatRate.htm", WriteBattingRatingsText, WriteBattingRatingsHtml},
+    {"HiBatRte.txt", "HiBatRte.htm", WriteHighestBattingRatingsText,
+     WriteHighestBattingRatingsHtml},
+    {"BowlRate.txt", "BowlRate.htm", WriteBowlingRatingsText, WriteBowlingRatingsHtml},
+    {"HiBwlRte.txt", "HiBwlRte.htm", WriteHighestBowlingRatingsText,
+     WriteHighestBowlingRatingsHtml},
+    {"FieldRte.txt", "FieldRte.htm", WriteFieldingRatingsText, WriteFieldingRatingsHtml},
+    {"HiFldRte.txt", "HiFldRte.htm", WriteHighestFieldingRatingsText,
+     WriteHighestFieldingRatingsHtml},
+    {"BatSR.txt", "BatSR.htm", [] { WriteScoringRateText(0); }, [] { WriteScoringRateHtml(0); }},
+    {"Per50.txt", "Per50.htm", [] { WriteFiftiesPercentText(0); },
+     [] { WriteFiftiesPercentHtml(0); }},
+    {"BowlSR.txt", "BowlSR.htm", [] { WriteBowlingStrikeRateText(0); },
+     [] { WriteBowlingStrikeRateHtml(0); }},
+    {"Economy.txt", "Economy.htm", [] { WriteEconomyRateText(0); },
+     [] { WriteEconomyRateHtml(0); }},
+};
+
+static_assert(std::size(kRankedButtons) == std::size_t(RankedList::EconomyRate) + 1);
+
+void RunFixedListBox(FixedList list, const RecordsStructure* table, std::int16_t rows,
+                     int wicket = 0) {
+    const FixedListButtons& buttons = kFixedButtons[int(list)];
+    ShownList shown{FixedListBoxLook(list),
+                    {},
+                    {},
+                    buttons.textFile,
+                    buttons.htmlFile,
+                    [=] { buttons.writeText(table, rows); },
+                    [=] { buttons.writeHtml(table, rows); }};
+    if (list == FixedList::HighestPartnerships) {
+        shown.caption = Format("Highest %s Wicket Partnerships", WicketOrdinal(wicket));
+    }
+    ForEachFixedEntry(list, table, rows, wicket,
+                      [&shown](const ListCells& cells) { shown.entries.push_back(cells); });
+    ShowList(shown);
+}
+
+// Ranks under the sorting cursor and shows the best players the list holds, at most as many as
+// the fixed lists hold.
+int RunRankedListBox(RankedList list, std::vector<float>& rates) {
+    const RankedListButtons& buttons = kRankedButtons[int(list)];
+    ShownList shown{
+        RankedListBoxLook(list), {}, {}, buttons.textFile, buttons.htmlFile, buttons.writeText,
+        buttons.writeHtml};
+    const int ranked = RankListUnderSortingCursor(list, rates);
+    ForEachListedPlayer(list, ranked, rates, true, TableCounts.records,
+                        [&shown](const ListCells& cells) { shown.entries.push_back(cells); });
+    return ShowList(shown);
+}
+
+void RunCareerListBox(RankedList list) {
+    std::vector<float> noRates;
+    RunRankedListBox(list, noRates);
+}
+
+// RateArray is held from before the ranking until the box closes.
+int RunRateListBox(RankedList list) {
+    if (!AllocateRates(RateArray)) {
+        return 0;
+    }
+    const int result = RunRankedListBox(list, RateArray);
+    FreeRates(RateArray);
+    return result;
+}
+
+void RunBoxes(std::initializer_list<void (*)()> boxes) {
+    for (void (*run)() : boxes) {
+        run();
+    }
+}
+
+} // namespace
+
+void RunHighestInningsBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::HighestInnings, table, rows);
+}
+void RunLowestInningsBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::LowestInnings, table, rows);
+}
+void RunHighestScoresBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::HighestScores, table, rows);
+}
+void RunHighestPartnershipsBox(const RecordsStructure* table, std::int16_t rows) {
+    for (int wicket = 0; wicket < 10; ++wicket) {
+        RunFixedListBox(FixedList::HighestPartnerships, table, rows, wicket);
+    }
+}
+void RunWicketsInningsBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::BestBowlingInnings, table, rows);
+}
+void RunWicketsTestBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::BestBowlingTest, table, rows);
+}
+void RunFielderInningsBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::MostCatchesInnings, table, rows);
+}
+void RunFielderTestBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::MostCatchesTest, table, rows);
+}
+void RunKeeperInningsBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::MostDismissalsInnings, table, rows);
+}
+void RunKeeperTestBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::MostDismissalsTest, table, rows);
+}
+void RunPointsTestBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::MostPointsTest, table, rows);
+}
+void RunRunsSeriesBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::MostRunsSeries, table, rows);
+}
+void RunWktsSeriesBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::MostWicketsSeries, table, rows);
+}
+void RunFielderSeriesBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::MostCatchesSeries, table, rows);
+}
+void RunKeeperSeriesBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::MostDismissalsSeries, table, rows);
+}
+void RunPointsSeriesBox(const RecordsStructure* table, std::int16_t rows) {
+    RunFixedListBox(FixedList::MostPointsSeries, table, rows);
+}
+
+void RunRunsTestsBox() {
+    RunCareerListBox(RankedList::MostRuns);
+}
+void RunBattingAverageBox() {
+    RunCareerListBox(RankedList::BattingAverage);
+}
+void RunHundredsBox() {
+    RunCareerListBox(RankedList::MostHundreds);
+}
+void RunWicketsBox() {
+    RunCareerListBox(RankedList::MostWickets);
+}
+void RunBowlingAverageBox() {
+    RunCareerListBox(RankedList::BowlingAverage);
+}
+void RunFielderTestsBox() {
+    RunCareerListBox(RankedList::MostCatches);
+}
+void RunKeeperTestsBox() {
+    RunCareerListBox(RankedList::MostDismissals);
+}
+void RunPointsTestsBox() {
+    RunCareerListBox(RankedList::MostPoints);
+}
+void RunRatingAverageBox() {
+    RunCareerListBox(RankedList::PointsAverage);
+}
+void RunBattingRatingBox() {
+    RunCareerListBox(RankedList::BattingRating);
+}
+void RunHighestBattingRatingBox() {
+    RunCareerListBox(RankedList::HighestBattingRating);
+}
+void RunBowlingRatingBox() {
+    RunCareerListBox(RankedList::BowlingRating);
+}
+void RunHighestBowlingRatingBox() {
+    RunCareerListBox(RankedList::HighestBowlingRating);
+}
+void RunFieldingRatingBox() {
+    RunCareerListBox(RankedList::FieldingRating);
+}
+void RunHighestFieldingRatingBox() {
+    RunCareerListBox(RankedList::HighestFieldingRating);
+}
+
+int RunBattingSRBox() {
+    return RunRateListBox(RankedList::ScoringRate);
+}
+int RunPercent50Box() {
+    return RunRateListBox(RankedList::FiftiesPercent);
+}
+int RunBowlingSRBox() {
+    return RunRateListBox(RankedList::BowlingStrikeRate);
+}
+int RunEconomyBox() {
+    return RunRateListBox(RankedList::EconomyRate);
+}
+
+void RunBattingRecordsBoxes() {
+    RunBoxes({RunWithRecordsTable<RunHighestInningsBox>, RunWithRecordsTable<RunLowestInningsBox>,
+              RunWithRecordsTable<RunHighestScoresBox>, RunWithRecordsTable<RunRunsSeriesBox>,
+              RunWithRecordsTable<RunHighestPartnershipsBox>, RunRunsTestsBox, RunBattingAverageBox,
+              RunHundredsBox, [] { RunBattingSRBox(); }, [] { RunPercent50Box(); }});
+}
+
+void RunBowlingRecordsBoxes() {
+    RunBoxes({RunWithRecordsTable<RunWicketsInningsBox>, RunWithRecordsTable<RunWicketsTestBox>,
+              RunWithRecordsTable<RunWktsSeriesBox>, RunWicketsBox, RunBowlingAverageBox,
+              [] { RunBowlingSRBox(); }, [] { RunEconomyBox(); }});
+}
+
+void RunFieldingRecordsBoxes() {
+    RunBoxes({RunWithRecordsTable<RunKeeperInningsBox>, RunWithRecordsTable<RunKeeperTestBox>,
+              RunWithRecordsTable<RunKeeperSeriesBox>, RunKeeperTestsBox,
+              RunWithRecordsTable<RunFielderInningsBox>, RunWithRecordsTable<RunFielderTestBox>,
+              RunWithRecordsTable<RunFielderSeriesBox>, RunFielderTestsBox});
+}
+
+void RunPointsRecordsBoxes() {
+    RunBoxes({RunWithRecordsTable<RunPointsTestBox>, RunWithRecordsTable<RunPointsSeriesBox>,
+              RunPointsTestsBox, RunRatingAverageBox});
+}
+
+void RunAllRecordsBoxes() {
+    RunBattingRecordsBoxes();
+    RunBowlingRecordsBoxes();
+    RunFieldingRecordsBoxes();
+    RunPointsRecordsBoxes();
+}
