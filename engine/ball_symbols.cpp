@@ -1,6 +1,8 @@
 // The two-character symbol of each delivery's outcome in the ball-by-ball scorecard.
 #include "engine/ball_symbols.h"
 
+#include "engine/ball_icon.h"
+
 namespace {
 
 const char* const kRuns[] = {" 1", " 2", " 3", " 4", " 5", " 6"};
@@ -14,7 +16,7 @@ const char* BallSymbol(int code) {
     if (code >= 2 && code <= 7) {
         return kRuns[code - 2];
     }
-    if (code >= 8 && code <= 11) {
+    if (IsWideOutcome(code)) {
         return "WD";
     }
     if (code >= 12 && code <= 15) {

@@ -140,10 +140,6 @@ int ReplayDelivery() {
     return ReplayRecordedOutcome();
 }
 
-bool IsWide(int code) {
-    return (code >= 8 && code <= 11) || code == kWideOfNoRuns;
-}
-
 } // namespace
 
 int ReplayRecordedOutcome() {
@@ -181,7 +177,8 @@ void PlayDelivery() {
         UpdateWeatherAndOutfield();
     }
     const BatsmanInnings& batsman = CurrentInnings->batsmen[striker];
-    if (batsman.balls % 6 == 0 && batsman.howOut == kNotOut && !IsWide(Current.lastOutcome)) {
+    if (batsman.balls % 6 == 0 && batsman.howOut == kNotOut &&
+        !IsWideOutcome(Current.lastOutcome)) {
         std::uint16_t& tiredness = Current.tiredness[striker][CurrentInnings->battingSide & 1];
         tiredness = std::uint16_t(tiredness + 1);
     }

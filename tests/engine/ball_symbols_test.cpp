@@ -20,7 +20,7 @@ TEST(BallSymbols, EveryCodeHasItsSymbolOrNone) {
         {23, 26, "RMR1R2R3"}, {27, 27, "LA"},       {28, 28, "MS"},
         {29, 31, " . . ."},   {32, 33, "W!W!"},     {34, 34, ""},
         {35, 37, "W!W!W!"},   {38, 42, ""},         {43, 63, std::string(42, ' ')},
-        {64, 64, "NB"},       {65, 254, ""},
+        {64, 64, "NB"},       {65, 65, "WD"},       {66, 254, ""},
     };
     for (const Case& c : cases) {
         const std::string& symbols = c.symbols;
