@@ -21,8 +21,8 @@ void WriteScoreboardHtml(const SeriesStructure& series, const TestStructure& tes
     WriteHtmlText("\n");
     // The anchor is the target of the series page's link to this Test.
     WriteHtmlText(Formatted("<h3><a name=\"test%d\"></a>", testIndex + 1) +
-                  EscapeHtml(std::string(FormatTestOrdinal(testIndex)) + " Test - Played at " +
-                             TestGroundName(series, testIndex)) +
+                  EscapeHtml(std::string(FormatTestOrdinal(ShownTestIndex(series, testIndex))) +
+                             " Test - Played at " + TestGroundName(series, testIndex)) +
                   "</h3>\n");
     const BatsmanNaming naming = ScoreboardNaming();
     for (int index = 0; index < 4; ++index) {

@@ -88,7 +88,7 @@ bool IsBegunTest(const TestStructure& test) {
 }
 
 std::string TestSummaryHeading(const SeriesStructure& series, int testIndex) {
-    return std::string(FormatTestOrdinal(testIndex)) + " Test played at " +
+    return std::string(FormatTestOrdinal(ShownTestIndex(series, testIndex))) + " Test played at " +
            TestGroundName(series, testIndex) + ".";
 }
 

@@ -10,7 +10,7 @@
 // A Test has begun once its status no longer says it has not been played.
 bool IsBegunTest(const TestStructure& test);
 
-// "<ordinal> Test played at <ground>."
+// "<ordinal> Test played at <ground>."; a one-off Test is named by its own number.
 std::string TestSummaryHeading(const SeriesStructure& series, int testIndex);
 
 // " <squad> 1st Innings <total> ...": the innings with how it ended.

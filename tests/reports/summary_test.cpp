@@ -93,6 +93,28 @@ TEST_F(Summary, TheExtendedPageOfASingleTestHasNoLinksAndNoAverages) {
               std::string::npos);
 }
 
+// A one-off Test carries its own number in every form of the series summary.
+TEST_F(Summary, AOneOffTestIsNamedByItsNumberInEverySummary) {
+    CurrentSeries.testCount = 1;
+    CurrentSeries.oneOffTestNumber = 3;
+    const struct {
+        const char* name;
+        void (*write)();
+        const char* heading;
+    } forms[] = {
+        {"text", WriteSeriesSummaryText, "4th Test played at "},
+        {"page", WriteSeriesSummaryHtml, "4th Test played at "},
+        {"extended page", WriteExtendedSeriesSummaryHtml, "4th Test - Played at "},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        const std::string written = Written(form.write);
+        EXPECT_NE(written.find(form.heading), std::string::npos) << written;
+        EXPECT_EQ(written.find("1st Test"), std::string::npos) << written;
+    }
+    ExpectStateOfPlayUntouched();
+}
+
 struct Performer {
     int position;
     int runs;
