@@ -20,9 +20,13 @@ bool NamesSquad(std::uint16_t squad) {
     return SquadTable != nullptr && squad < TableCounts.squads && SquadTable[squad].name[0] != 0;
 }
 
-bool IsTestGround(std::int32_t ground) {
+bool NamesGround(std::int32_t ground) {
     return GroundTable != nullptr && ground >= 0 && ground < TableCounts.grounds &&
-           ground <= kHighestTestGround && GroundTable[ground].name[0] != 0;
+           GroundTable[ground].name[0] != 0;
+}
+
+bool IsTestGround(std::int32_t ground) {
+    return NamesGround(ground) && ground <= kHighestTestGround;
 }
 
 // The player indices of a squad's slots that name a player.
@@ -86,8 +90,11 @@ std::optional<SetupProblem> CheckSeriesSetup(const SetupRequest& request) {
     if (!NamesSquad(request.awaySquad)) {
         return Exclaim("No Away Squad has been selected.");
     }
-    if (request.oneOffTest && !IsTestGround(request.oneOffGround)) {
+    if (request.oneOffTest && !NamesGround(request.oneOffGround)) {
         return Exclaim("No Ground has been selected.");
+    }
+    if (request.oneOffTest && !IsTestGround(request.oneOffGround)) {
+        return Exclaim("This Ground cannot be used for a Test.");
     }
     if (request.homeSquad == request.awaySquad) {
         return Exclaim("Selected same Squad twice!");

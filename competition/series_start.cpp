@@ -42,6 +42,11 @@ void SetSeriesMenus() {
     }
 }
 
+// A Test's ground byte: the ground's index, or none for a ground that no byte can name.
+std::uint8_t TestGroundByte(std::uint16_t ground) {
+    return ground < TableCounts.grounds && ground < kNone8 ? std::uint8_t(ground) : kNone8;
+}
+
 // A series is played at the home squad's venues in order; a one-off Test, numbered as chosen,
 // at its one ground, kept in every Test's place.
 void SetTestGrounds(bool oneOffTest) {
@@ -51,15 +56,13 @@ void SetTestGrounds(bool oneOffTest) {
         CurrentSeries.testCount = 1;
         CurrentSeries.oneOffTestNumber = number;
         for (std::uint8_t& ground : CurrentSeries.testGround) {
-            ground = std::uint8_t(SeriesSetupChoices.oneOffGround);
+            ground = TestGroundByte(SeriesSetupChoices.oneOffGround);
         }
         return;
     }
     const SquadStructure& home = SquadTable[CurrentSeries.squad[0]];
     for (int test = 0; test < kMaxSeriesTests; ++test) {
-        const auto venue = std::uint16_t(home.grounds[test]);
-        CurrentSeries.testGround[test] =
-            venue < TableCounts.grounds && venue < kNone8 ? std::uint8_t(venue) : kNone8;
+        CurrentSeries.testGround[test] = TestGroundByte(std::uint16_t(home.grounds[test]));
     }
     CurrentSeries.oneOffTestNumber = 0;
     Current.testIndex = 0;

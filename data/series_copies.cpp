@@ -206,7 +206,7 @@ bool StoreSeriesTeams() {
     }
     for (int test = 0; test < kMaxSeriesTests; ++test) {
         const std::uint8_t ground = CurrentSeries.testGround[test];
-        if (ground < TableCounts.grounds) {
+        if (ground != kNone8 && ground < TableCounts.grounds) {
             CopyGroundFields(CurrentSeries.groundCopy[test], GroundTable[ground]);
             CurrentSeries.squadCopy[0].grounds[test] = ground;
         }

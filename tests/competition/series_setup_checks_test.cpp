@@ -65,6 +65,18 @@ const CheckCase kCases[] = {
      "No Ground has been selected.", MessageIcon::Warning},
     {"a one-off Test at a ground slot without a name", [] { GroundTable[2].name[0] = 0; },
      OneOff(2), "No Ground has been selected.", MessageIcon::Warning},
+    {"a one-off Test at the last Test ground", [] { BuildSetupTables(320); }, OneOff(254), nullptr,
+     MessageIcon::None},
+    {"a one-off Test at the ground whose byte means none", [] { BuildSetupTables(320); },
+     OneOff(255), "This Ground cannot be used for a Test.", MessageIcon::Warning},
+    {"a one-off Test at ground 300", [] { BuildSetupTables(320); }, OneOff(300),
+     "This Ground cannot be used for a Test.", MessageIcon::Warning},
+    {"a series with a venue past the last Test ground",
+     [] {
+         BuildSetupTables(320);
+         SquadTable[0].grounds[1] = 300;
+     },
+     Series(3), "Home Squad does not have enough Test venues.", MessageIcon::None},
     {"the same squad twice",
      Nothing,
      {3, 3, false, 3, 65535},

@@ -10,19 +10,21 @@
 #include "data/tables.h"
 #include "data/text_field.h"
 
-void BuildSetupTables() {
+void BuildSetupTables(int grounds) {
     ASSERT_EQ(ReallocateAndInitTables(
-                  NumberStructure{kSetupPlayers, kSetupSquads, kSetupGrounds, 10, 1, 0, 0}),
+                  NumberStructure{kSetupPlayers, kSetupSquads, std::int16_t(grounds), 10, 1, 0, 0}),
               1);
-    const char* grounds[kSetupGrounds] = {"Oval", "Park",  "Road",  "Fields",
-                                          "Bay",  "Green", "Point", "Heath"};
-    for (int g = 0; g < kSetupGrounds; ++g) {
-        SetTextField(GroundTable[g].name, grounds[g]);
+    const char* names[kSetupGrounds] = {"Oval", "Park",  "Road",  "Fields",
+                                        "Bay",  "Green", "Point", "Heath"};
+    for (int g = 0; g < grounds; ++g) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Ground %d", g);
+        SetTextField(GroundTable[g].name, g < kSetupGrounds ? names[g] : name);
     }
-    const char* names[kSetupSquads] = {"Northland", "", "Eastmark", "Westholm", "Southby"};
+    const char* squads[kSetupSquads] = {"Northland", "", "Eastmark", "Westholm", "Southby"};
     for (int s = 0; s < kSetupSquads; ++s) {
         SquadStructure& squad = SquadTable[s];
-        SetTextField(squad.name, names[s]);
+        SetTextField(squad.name, squads[s]);
         squad.playerCount = 14;
         for (int i = 0; i < 14; ++i) {
             const int index = 20 * s + i;

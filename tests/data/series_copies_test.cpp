@@ -182,6 +182,20 @@ TEST_F(SeriesCopies, BadCountsAndIndicesAreRefusedWithNothingCopied) {
     }
 }
 
+// A Test's ground byte of 255 means none, also in a database of more grounds than that.
+TEST_F(SeriesCopies, ATestWithoutAGroundKeepsItsCopyWhateverTheNumberOfGrounds) {
+    ASSERT_EQ(ReallocateAndInitTables(NumberStructure{kPlayers, kSquads, 300, 2, 1, 0, 0}), 1);
+    SetUpSeries(11);
+    std::strcpy(GroundTable[255].name, "Oval 255");
+    CurrentSeries.testGround[2] = 255;
+    std::strcpy(CurrentSeries.groundCopy[2].name, "Kept");
+    CurrentSeries.squadCopy[0].grounds[2] = 7;
+    ASSERT_TRUE(StoreSeriesTeams());
+    EXPECT_STREQ(CurrentSeries.groundCopy[2].name, "Kept");
+    EXPECT_EQ(CurrentSeries.squadCopy[0].grounds[2], 7);
+    EXPECT_STREQ(CurrentSeries.groundCopy[3].name, "Oval 2");
+}
+
 TEST_F(SeriesCopies, NothingIsCopiedWithoutTables) {
     FreeTables();
     EXPECT_FALSE(StoreSeriesTeams());
