@@ -118,6 +118,39 @@ TEST_F(UnattendedSeries, EveryTestReplaysToTheSameTestAndChangesNothing) {
     }
 }
 
+// Ten-day Tests on grounds where it rains often, a season of them, each replayed after it was
+// played: nothing that a Test or a replay leaves behind reaches the next.
+TEST_F(UnattendedSeries, EveryTestOfARainySeasonOfLongTestsReplaysToTheSameTest) {
+    int lateStoppages = 0;
+    auto replayed = std::make_unique<TestStructure>();
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(testing::Message() << "Test " << seed);
+        SetUpSeries(int(seed % 2), int(2 + seed % 3), 1, seed);
+        Options.testDays = 10;
+        Options.oversPerDay = 90;
+        for (int ground = 0; ground < TableCounts.grounds; ++ground) {
+            WeatherWeights& weather = GroundTable[ground].weather;
+            weather.overcast = 6;
+            weather.veryOvercast = 8;
+            weather.badLight = 6;
+            weather.rain = 10;
+            weather.changeability = 10;
+            weather.showerLength = 10;
+        }
+        OpenUnattendedMainWindow();
+        Current.testIndex = 0;
+        PlaySeriesUnattended();
+        lateStoppages += Current.progress.engine.lateStoppageSteps > 0;
+        const TestStructure& played = CurrentSeries.tests[0];
+        EXPECT_TRUE(ReplayTestUnattended(0, *replayed));
+        EXPECT_EQ(std::memcmp(replayed->innings, played.innings, sizeof played.innings), 0);
+        EXPECT_EQ(Copy(replayed->status, sizeof replayed->status),
+                  Copy(played.status, sizeof played.status));
+    }
+    // Many Tests of the season were stopped by the weather after their fifth day.
+    EXPECT_GE(lateStoppages, 10);
+}
+
 TEST_F(UnattendedSeries, AReplayPlaysWithTheMatchOptionsOfItsTestAndGivesThePlayersTheirsBack) {
     PlayOneTest(8);
     const TestStructure& played = CurrentSeries.tests[0];
