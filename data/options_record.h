@@ -38,6 +38,22 @@ enum MatchOption : std::uint32_t {
     kNoBallRunAddedToRuns = 1 << 1,
 };
 
+// The values the Match Options box accepts for each law of the match.
+struct MatchOptionRange {
+    std::uint16_t lowest;
+    std::uint16_t highest;
+
+    constexpr bool holds(std::uint32_t value) const { return value >= lowest && value <= highest; }
+};
+
+inline constexpr MatchOptionRange kTestDaysRange{1, 10};
+inline constexpr MatchOptionRange kOversPerDayRange{6, 120};
+inline constexpr MatchOptionRange kFollowOnRunsRange{5, 300};
+inline constexpr MatchOptionRange kNewBallOversRange{4, 120};
+inline constexpr MatchOptionRange kExtraRunsRange{0, 2};
+// The match bits the box's check boxes set.
+inline constexpr std::uint32_t kMatchOptionBits = kExtrasInBowlerAnalysis | kNoBallRunAddedToRuns;
+
 struct OptionData {
     std::uint16_t messageBits; // bit i shows message i of the Display Options list
     std::uint16_t resolution;  // 0 screen default, 1 640 x 480 ... 5 1280 x 1024

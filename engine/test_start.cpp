@@ -142,6 +142,18 @@ void UseMatchOptions(const TestMatchOptions& options) {
     Options.matchBits = options.matchBits;
 }
 
+bool HasKeptMatchOptions(const TestStructure& test) {
+    return std::memcmp(test.matchOptions.marker, "MOPT", 4) == 0;
+}
+
+// Each kept value is one the Match Options box could have stored.
+bool AreSoundMatchOptions(const TestMatchOptions& options) {
+    return kTestDaysRange.holds(options.testDays) && kOversPerDayRange.holds(options.oversPerDay) &&
+           kFollowOnRunsRange.holds(options.followOnRuns) &&
+           kExtraRunsRange.holds(options.noBallRuns) && kExtraRunsRange.holds(options.wideRuns) &&
+           (options.matchBits & ~kMatchOptionBits) == 0;
+}
+
 // The XIs' ratings as the Test begins, for its match points when it is replayed.
 void StorePlayedRatings(TestStructure& test) {
     std::memcpy(test.playedRatings.marker, "RATE", 4);
@@ -218,7 +230,7 @@ void StartTest(int testIndex) {
 }
 
 void UseMatchOptionsOfTest(const TestStructure& test) {
-    if (std::memcmp(test.matchOptions.marker, "MOPT", 4) != 0) {
+    if (!HasKeptMatchOptions(test)) {
         return;
     }
     if (!PlayerMatchOptionsAside) {
@@ -242,7 +254,13 @@ void StartTestReplay(int testIndex) {
     Current.testIndex = std::uint16_t(ShownTestIndex(CurrentSeries, testIndex));
     CurrentSeries.sideControl[0] = kReplayedSide;
     CurrentSeries.sideControl[1] = kReplayedSide;
-    UseMatchOptionsOfTest(CurrentSeries.tests[testIndex]);
+    const TestStructure& test = CurrentSeries.tests[testIndex];
+    if (HasKeptMatchOptions(test) && !AreSoundMatchOptions(test.matchOptions)) {
+        ReplayFault = true;
+        StopReplayAfterFault();
+        return;
+    }
+    UseMatchOptionsOfTest(test);
     SetUpTestRecords(testIndex, ResetTestStructureForReplay);
     CurrentTest->replayLog.cursor = 0;
     DrawDailyWeather();

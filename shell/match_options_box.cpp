@@ -17,22 +17,22 @@ constexpr int kNoBallRunsAddedBox = 207;
 // An edit of the box: its field, its range and its messages.
 struct MatchEdit {
     int id;
-    std::uint32_t minimum;
-    std::uint32_t maximum;
+    MatchOptionRange range;
     const char* missing;
     const char* invalid;
 };
 
 constexpr std::array<MatchEdit, 6> kEdits = {{
-    {200, 1, 10, "Number of Days not entered.", "Invalid Number of Days entered."},
-    {201, 6, 120, "Minimum Overs per Day not entered.", "Invalid Minimum Overs per Day entered."},
-    {202, 5, 300, "Runs requred to enfore Follow-on not entered.",
+    {200, kTestDaysRange, "Number of Days not entered.", "Invalid Number of Days entered."},
+    {201, kOversPerDayRange, "Minimum Overs per Day not entered.",
+     "Invalid Minimum Overs per Day entered."},
+    {202, kFollowOnRunsRange, "Runs requred to enfore Follow-on not entered.",
      "Invalid Runs required to enfore Follow-on entered."},
-    {203, 4, 120, "Number of Overs before New Ball not entered.",
+    {203, kNewBallOversRange, "Number of Overs before New Ball not entered.",
      "Invalid Number of Overs before New Day entered."},
-    {204, 0, 2, "Number of Runs for a No Ball not entered.",
+    {204, kExtraRunsRange, "Number of Runs for a No Ball not entered.",
      "Invalid Number of Runs for a No Ball entered."},
-    {205, 0, 2, "Number of Runs for a Wide not entered.",
+    {205, kExtraRunsRange, "Number of Runs for a Wide not entered.",
      "Invalid Number of Runs for a Wide entered."},
 }};
 
@@ -72,7 +72,7 @@ int ApplyOptionsMatchBox(platform::WindowId box) {
         values[i] = entry.value;
     }
     for (std::size_t i = 0; i < kEdits.size(); ++i) {
-        if (values[i] < kEdits[i].minimum || values[i] > kEdits[i].maximum) {
+        if (!kEdits[i].range.holds(values[i])) {
             ShowMatchOptionsWarning(kEdits[i].invalid);
             return 0;
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,6 +188,43 @@ TEST_F(UnattendedSeries, AReplayOfADamagedRecordStopsWithAMessage) {
         EXPECT_FALSE(ReplayTestUnattended(0, *replayed));
         ASSERT_FALSE(Headless().shownBoxes.empty());
         EXPECT_EQ(Headless().shownBoxes.back().title, "Replay");
+        Headless().reset();
+    }
+}
+
+// The match options kept with a Test decide what its replay plays; one that its box could never
+// have stored stops the replay before anything of it is played.
+TEST_F(UnattendedSeries, AReplayWhoseKeptMatchOptionsAreOutOfRangeStopsBeforeItStarts) {
+    struct Damage {
+        const char* name;
+        void (*apply)(TestMatchOptions&);
+    };
+    const Damage damages[] = {
+        {"no days", [](TestMatchOptions& options) { options.testDays = 0; }},
+        {"eleven days", [](TestMatchOptions& options) { options.testDays = 11; }},
+        {"five overs a day", [](TestMatchOptions& options) { options.oversPerDay = 5; }},
+        {"121 overs a day", [](TestMatchOptions& options) { options.oversPerDay = 121; }},
+        {"a follow-on of 4 runs", [](TestMatchOptions& options) { options.followOnRuns = 4; }},
+        {"a follow-on of 301 runs", [](TestMatchOptions& options) { options.followOnRuns = 301; }},
+        {"three runs for a no-ball", [](TestMatchOptions& options) { options.noBallRuns = 3; }},
+        {"three runs for a wide", [](TestMatchOptions& options) { options.wideRuns = 3; }},
+        {"a match bit no box sets", [](TestMatchOptions& options) { options.matchBits |= 4; }},
+    };
+    auto replayed = std::make_unique<TestStructure>();
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        PlayOneTest(5);
+        CurrentSeries.ballByBallWanted = 1;
+        damage.apply(CurrentSeries.tests[0].matchOptions);
+        const OptionData before = Options;
+        Headless().shownBoxes.clear();
+        EXPECT_FALSE(ReplayTestUnattended(0, *replayed));
+        ASSERT_FALSE(Headless().shownBoxes.empty());
+        EXPECT_EQ(Headless().shownBoxes.back().title, "Replay");
+        EXPECT_EQ(Copy(replayed->status, sizeof replayed->status),
+                  Copy(CurrentSeries.tests[0].status, sizeof CurrentSeries.tests[0].status));
+        EXPECT_FALSE(std::filesystem::exists(folder / "BBB-0001.TXT"));
+        EXPECT_EQ(std::memcmp(&Options, &before, sizeof Options), 0);
         Headless().reset();
     }
 }
