@@ -36,6 +36,15 @@ struct TestPlayedRatings {
     std::int16_t bowling[11][2];
 };
 
+inline constexpr int kKeptNightOutfields = 9;
+
+// The outfield of each day after the first as the night left it, kept with the Test for its
+// replay, since the log never holds the overnight change.
+struct TestNightOutfields {
+    char marker[4];                              // "OUTF" once stored; older Tests have none
+    std::uint16_t outfield[kKeptNightOutfields]; // days 2 to 10
+};
+
 struct TestStructure {
     std::uint16_t tossWinner;
     std::uint16_t ground;
@@ -68,7 +77,9 @@ struct TestStructure {
     ReplayLog replayLog;
     TestMatchOptions matchOptions;
     TestPlayedRatings playedRatings;
-    std::uint8_t reservedTail[396 - sizeof(TestMatchOptions) - sizeof(TestPlayedRatings)];
+    TestNightOutfields nightOutfields;
+    std::uint8_t reservedTail[396 - sizeof(TestMatchOptions) - sizeof(TestPlayedRatings) -
+                              sizeof(TestNightOutfields)];
 };
 
 #pragma pack(pop)
@@ -93,6 +104,8 @@ static_assert(sizeof(TestMatchOptions) == 14);
 static_assert(offsetof(TestStructure, matchOptions) == 12316);
 static_assert(sizeof(TestPlayedRatings) == 92);
 static_assert(offsetof(TestStructure, playedRatings) == 12330);
+static_assert(sizeof(TestNightOutfields) == 22);
+static_assert(offsetof(TestStructure, nightOutfields) == 12422);
 
 // Whether a Test has never been started ("Not yet played.").
 bool IsUnplayedTest(const TestStructure& test);

@@ -1,12 +1,31 @@
-// The texts that announce the computer captain's bowling decisions.
+// The texts that announce the computer captain's bowling decisions, and where they go.
 #include "engine/captain_notices.h"
 
 #include <cstdio>
+#include <string>
 
 #include "data/state.h"
+#include "engine/ball_by_ball_lines.h"
+#include "engine/highlights.h"
+#include "engine/match_flow.h"
+#include "engine/match_logs.h"
+#include "engine/match_screen.h"
 #include "engine/test_access.h"
+#include "engine/timed_commentary.h"
+#include "platform/message_box.h"
 
 namespace {
+
+constexpr int kStartingDayBowlersMessageBit = 1;
+constexpr int kChangeOfBowlerMessageBit = 2;
+constexpr int kNewBallMessageBit = 13;
+
+// Shows the notice in its box when a person watches and wants this kind of notice.
+void ShowNotice(const char* text, const char* title, int messageBit) {
+    if (IsInteractivePlay() && (Options.messageBits & (1u << messageBit)) != 0) {
+        platform::ShowMessageBox(text, title);
+    }
+}
 
 const char* DisplayName(int position) {
     return XIDisplayName(FieldingSide(), position);
@@ -35,4 +54,35 @@ void FormatBowlingChange(char (&text)[kNoticeLength], int replaced, int newBowle
 void FormatNewBall(char (&text)[kNoticeLength]) {
     std::snprintf(text, sizeof text, "%.21s have taken the new ball.",
                   SideSquad(FieldingSide()).name);
+}
+
+void AnnounceBowlingChange(const BowlingChange& change) {
+    char text[kNoticeLength];
+    if (change.newBallTaken) {
+        const MatchScreen& screen = InstalledMatchScreen();
+        ShowWhileWatched(screen.drawScoreboard);
+        ShowWhileWatched(screen.drawToolbarAndConditions);
+        FormatNewBall(text);
+        ShowNotice(text, "New Ball", kNewBallMessageBit);
+    }
+    if (!change.bowlerReplaced) {
+        return;
+    }
+    FormatBowlingChange(text, change.replacedBowler, change.newBowler);
+    ShowNotice(text, "Bowling Change", kChangeOfBowlerMessageBit);
+    WriteBallByBallEvent(text);
+    AddHighlight(text);
+    WriteTimedCommentary(text);
+    WriteCommentaryText("\n");
+}
+
+void AnnounceStartingBowlers(const StartingBowlers& bowlers) {
+    if (!bowlers.chosen) {
+        return;
+    }
+    char text[kNoticeLength];
+    FormatStartingBowlers(text, bowlers.first, bowlers.second);
+    ShowNotice(text, "New day bowlers", kStartingDayBowlersMessageBit);
+    WriteBallByBallText("\n" + std::string(text) + "\n");
+    AddHighlight(text);
 }

@@ -148,12 +148,17 @@ int InningsKeeper() {
 void SetOpeningBowlers() {
     const MatchScreen& screen = InstalledMatchScreen();
     ReplayLog& log = CurrentTest->replayLog;
+    const int side = CurrentInnings->fieldingSide;
     if (IsReplay()) {
+        // The replayed captain sets up his spells and rotation as in play; the log names the
+        // bowlers.
+        if (ComputerChoosesBowlers(side)) {
+            SetUpFieldingSide();
+        }
         Current.bowler = std::uint16_t(ReadCheckedReplayByte(10, 0));
         Current.otherBowler = std::uint16_t(ReadCheckedReplayByte(10, 1));
         return;
     }
-    const int side = CurrentInnings->fieldingSide;
     if (!IsComputerSide(side) && screen.runNewBowlerBox != nullptr) {
         Current.bowler = std::uint16_t(ChosenPosition(screen.runNewBowlerBox));
         Current.otherBowler = std::uint16_t(ChosenPosition(screen.runNewBowlerBox));

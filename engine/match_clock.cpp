@@ -1,12 +1,12 @@
 // The match clock: the time an over takes, the intervals, the last hour and the close of play.
 #include "engine/match_clock.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "data/state.h"
 #include "engine/ball_by_ball_lines.h"
 #include "engine/bowling_changes.h"
+#include "engine/captain_notices.h"
 #include "engine/clock_time.h"
 #include "engine/conditions_text.h"
 #include "engine/entered_aggression.h"
@@ -17,7 +17,6 @@
 #include "engine/match_screen.h"
 #include "engine/pace_class.h"
 #include "engine/per_over_rule.h"
-#include "engine/random_generator.h"
 #include "engine/session_summary.h"
 #include "engine/side_control.h"
 #include "engine/state.h"
@@ -92,9 +91,7 @@ void StartNewDay() {
     Current.oversToday = 0;
     Current.minimumOversToday = Options.oversPerDay;
     Current.timeOfDay = SessionTimes.startOfPlay;
-    int outfield = Current.outfield + Draw(151);
-    outfield -= 50;
-    Current.outfield = std::uint16_t(std::clamp(outfield, 0, kHighestOutfield));
+    ChangeOutfieldOvernight(50);
     DrawDailyWeather();
     RestFielders(100);
     RecoverTiredness(8);
@@ -103,8 +100,8 @@ void StartNewDay() {
     std::snprintf(session, sizeof session, "Day %d: Morning session", int(Current.day));
     WriteTimedCommentary(session);
     WriteConditionsText();
-    if (IsComputerSide(CurrentInnings->fieldingSide) && Current.legalBalls == 0) {
-        ChooseOpeningBowlers(kNewDayBowlers);
+    if (ComputerChoosesBowlers(CurrentInnings->fieldingSide) && Current.legalBalls == 0) {
+        AnnounceStartingBowlers(ChooseOpeningBowlers(kNewDayBowlers));
     }
     if (IsLastDay()) {
         CurrentTest->lastHourBegun = 0;

@@ -39,7 +39,7 @@ void TakePersonsNewBall() {
     AnnounceNewBall();
 }
 
-bool TakeReplayedNewBall() {
+bool ReadReplayedNewBallMarker() {
     ReplayLog& log = CurrentTest->replayLog;
     std::uint8_t next = 0;
     if (!IsReplay() || log.cursor >= log.length || !PeekReplayByte(log, next) ||
@@ -47,6 +47,13 @@ bool TakeReplayedNewBall() {
         return false;
     }
     ReadReplayByte(log, next);
+    return true;
+}
+
+bool TakeReplayedNewBall() {
+    if (!ReadReplayedNewBallMarker()) {
+        return false;
+    }
     TakeNewBall();
     return true;
 }

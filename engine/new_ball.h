@@ -11,5 +11,9 @@ void AnnounceNewBall();
 // A person takes the new ball before the next over: taken, recorded and announced.
 void TakePersonsNewBall();
 
+// In a replay, reads the mark of a new ball when the log holds one at this place; whether it
+// did.
+bool ReadReplayedNewBallMarker();
+
 // In a replay, takes the new ball when the log holds one at this place; whether it did.
 bool TakeReplayedNewBall();

@@ -10,6 +10,7 @@
 #include "engine/ball_by_ball_lines.h"
 #include "engine/bowler_of_over.h"
 #include "engine/bowling_changes.h"
+#include "engine/captain_notices.h"
 #include "engine/highlights.h"
 #include "engine/match_clock.h"
 #include "engine/match_flow.h"
@@ -186,7 +187,7 @@ void EndOver(std::uint32_t overCount) {
         const int rating = PlayedBattingRating(batting, Current.striker % 11);
         CurrentTest->bowlingPoints[bowler][fielding] =
             std::int16_t(CurrentTest->bowlingPoints[bowler][fielding] + (rating + 768) / 192 * 2);
-        if (IsComputerSide(fielding)) {
+        if (ComputerChoosesBowlers(fielding)) {
             Current.fielders[bowler].spellLimit =
                 std::uint16_t(Current.fielders[bowler].spellLimit + 1);
         }
@@ -218,8 +219,11 @@ void EndOver(std::uint32_t overCount) {
         TakeNewBall();
     }
     const int runsBeforeOver = Current.bowlerRunsAtOverStart;
-    if (computerFielding) {
-        MakeBowlingChange(runsBeforeOver);
+    bool captainsNewBall = false;
+    if (ComputerChoosesBowlers(fielding)) {
+        const BowlingChange change = MakeBowlingChange(runsBeforeOver);
+        captainsNewBall = change.newBallTaken;
+        AnnounceBowlingChange(change);
     } else {
         std::swap(Current.bowler, Current.otherBowler);
     }
@@ -238,6 +242,9 @@ void EndOver(std::uint32_t overCount) {
         if (Current.ballOvers == 0) {
             AppendReplayByte(log, kNewBallMarker);
         }
+    } else if (captainsNewBall) {
+        // The replayed captain took the new ball again: the log must say it was taken here.
+        ReplayFault = ReplayFault || !ReadReplayedNewBallMarker();
     } else {
         TakeReplayedNewBall();
     }

@@ -3,6 +3,8 @@
 
 #include "data/series_record.h"
 #include "data/state.h"
+#include "engine/replay_values.h"
+#include "engine/state.h"
 
 bool IsComputerSide(int side) {
     return (CurrentSeries.sideControl[side] & kComputerCaptain) != 0;
@@ -10,4 +12,10 @@ bool IsComputerSide(int side) {
 
 bool IsPersonSide(int side) {
     return (CurrentSeries.sideControl[side] & kHumanCaptain) != 0;
+}
+
+bool ComputerChoosesBowlers(int side) {
+    const std::uint16_t control =
+        IsReplay() ? PlayedSideControl[side & 1] : CurrentSeries.sideControl[side & 1];
+    return (control & kComputerCaptain) != 0;
 }

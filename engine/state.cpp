@@ -12,6 +12,7 @@ std::int16_t LayoutWidth = 640;
 std::int16_t LayoutHeight = 480;
 DaySessionTimes SessionTimes{};
 GroundRunThresholds RunThresholds{};
+std::uint16_t PlayedSideControl[2]{};
 bool ReplayFault = false;
 bool ReplayStopped = false;
 TestMatchOptions PlayerMatchOptions{};
@@ -28,6 +29,8 @@ void ResetEngineState() {
     Random = RandomState{0x9E3779B97F4A7C15ull, {}, 0};
     SessionTimes = DaySessionTimes{};
     RunThresholds = GroundRunThresholds{};
+    PlayedSideControl[0] = 0;
+    PlayedSideControl[1] = 0;
     ReplayFault = false;
     ReplayStopped = false;
     PlayerMatchOptions = TestMatchOptions{};

@@ -53,6 +53,9 @@ extern GroundRunThresholds RunThresholds;
 extern TestMatchOptions PlayerMatchOptions;
 extern bool PlayerMatchOptionsAside;
 
+// The captains of the Test being replayed, as it was played (the side controls of its series).
+extern std::uint16_t PlayedSideControl[2];
+
 // Set when a replay read a value that is missing from its log or out of its range; the replay
 // is then stopped, and ReplayStopped set, before its next step.
 extern bool ReplayFault;

@@ -117,7 +117,7 @@ void RecordDismissal(int howOut, int fielder, int n) {
         AddPoints(CurrentTest->bowlingPoints[bowler][fielding],
                   27 * ((PlayedBattingRating(batting, striker) + 768) / 192));
         FielderSpell& spell = Current.fielders[bowler];
-        if (IsComputerSide(fielding) && spell.spellLimit < spell.longestSpell) {
+        if (ComputerChoosesBowlers(fielding) && spell.spellLimit < spell.longestSpell) {
             spell.spellLimit = std::uint16_t(spell.spellLimit + 1);
         }
         BowlerInnings& figures = CurrentInnings->bowlers[bowler];

@@ -204,6 +204,7 @@ void StartTest(int testIndex) {
     Current.testIndex = std::uint16_t(ShownTestIndex(CurrentSeries, testIndex));
     RestoreMatchOptionsAfterReplay();
     CurrentTest->matchOptions = MatchOptionsInUse();
+    StartKeepingNightOutfields(*CurrentTest);
     DrawDailyWeather();
     SetTextField(CurrentTest->status, "In progress.");
     DrawStartingConditions();
@@ -252,6 +253,8 @@ void StartTestReplay(int testIndex) {
     ReplayStopped = false;
     SetReplayMenus();
     Current.testIndex = std::uint16_t(ShownTestIndex(CurrentSeries, testIndex));
+    PlayedSideControl[0] = CurrentSeries.sideControl[0];
+    PlayedSideControl[1] = CurrentSeries.sideControl[1];
     CurrentSeries.sideControl[0] = kReplayedSide;
     CurrentSeries.sideControl[1] = kReplayedSide;
     const TestStructure& test = CurrentSeries.tests[testIndex];

@@ -1,7 +1,9 @@
-// The weather of the Test in play: each day's draw and the change after every over.
+// The weather of the Test in play: each day's draw and the change after every over; and the
+// outfield's change overnight.
 #include "engine/weather.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "data/state.h"
 #include "engine/clock_time.h"
@@ -156,4 +158,29 @@ void UpdateWeatherAndOutfield() {
         return;
     }
     RecordWeather(ChangedWeather(ground, weather));
+}
+
+void ChangeOutfieldOvernight(int less) {
+    TestNightOutfields& kept = CurrentTest->nightOutfields;
+    const int night = Current.day - 2;
+    const bool keeps =
+        std::memcmp(kept.marker, "OUTF", 4) == 0 && night >= 0 && night < kKeptNightOutfields;
+    if (IsReplay() && keeps) {
+        const int outfield = kept.outfield[night];
+        ReplayFault = ReplayFault || outfield > kHighestOutfield;
+        Current.outfield = std::uint16_t(std::min(outfield, kHighestOutfield));
+        return;
+    }
+    int outfield = Current.outfield + Draw(151);
+    outfield -= less;
+    Current.outfield = std::uint16_t(std::clamp(outfield, 0, kHighestOutfield));
+    if (!IsReplay() && keeps) {
+        kept.outfield[night] = Current.outfield;
+    }
+}
+
+void StartKeepingNightOutfields(TestStructure& test) {
+    std::memcpy(test.nightOutfields.marker, "OUTF", 4);
+    std::fill(std::begin(test.nightOutfields.outfield), std::end(test.nightOutfields.outfield),
+              std::uint16_t(0));
 }

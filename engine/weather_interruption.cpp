@@ -2,12 +2,12 @@
 // close it runs into, and what it cost.
 #include "engine/weather_interruption.h"
 
-#include <algorithm>
 #include <string>
 
 #include "data/state.h"
 #include "engine/ball_by_ball_lines.h"
 #include "engine/bowling_changes.h"
+#include "engine/captain_notices.h"
 #include "engine/clock_time.h"
 #include "engine/conditions_text.h"
 #include "engine/fielder_rest.h"
@@ -17,7 +17,6 @@
 #include "engine/match_logs.h"
 #include "engine/match_screen.h"
 #include "engine/per_over_rule.h"
-#include "engine/random_generator.h"
 #include "engine/session_summary.h"
 #include "engine/side_control.h"
 #include "engine/state.h"
@@ -100,9 +99,7 @@ bool CloseInStoppage(const StoppageTally& tally) {
     Current.minimumOversToday = Options.oversPerDay;
     Current.timeOfDay = SessionTimes.startOfPlay;
     DrawDailyWeather();
-    int outfield = Current.outfield + Draw(151);
-    outfield -= 25;
-    Current.outfield = std::uint16_t(std::clamp(outfield, 0, kHighestOutfield));
+    ChangeOutfieldOvernight(25);
     RestFielders(100);
     RecoverTiredness(8);
     const std::string stumps = Format("** Stumps - End of Day %d **\n", endedDay);
@@ -198,8 +195,8 @@ int CheckWeatherInterruption() {
         if (tally.oversLost >= 20 || newDay) {
             WriteConditionsText();
         }
-        if (newDay && IsComputerSide(CurrentInnings->fieldingSide)) {
-            ChooseOpeningBowlers(kBowlersAfterStoppage);
+        if (newDay && ComputerChoosesBowlers(CurrentInnings->fieldingSide)) {
+            AnnounceStartingBowlers(ChooseOpeningBowlers(kBowlersAfterStoppage));
         }
     }
     const bool over = ComputerPerOverRule();

@@ -18,8 +18,18 @@
 
 namespace {
 
-// Hands every message on until none is left, clicking whenever play waits.
-std::int64_t RunChainToRest() {
+// The Test record the series plays next, as the command to play the next Test finds it: a
+// one-off Test's until it has a result, else the one at the Test index; -1 when none is left.
+int NextTestRecord() {
+    if (IsOneOffTest(CurrentSeries)) {
+        return IsNone16(CurrentSeries.tests[0].winner) ? 0 : -1;
+    }
+    return Current.testIndex < CurrentSeries.testCount ? Current.testIndex : -1;
+}
+
+} // namespace
+
+std::int64_t RunChainUnattended() {
     std::int64_t handled = 0;
     for (;;) {
         if (platform::DeliverOneMessage()) {
@@ -33,17 +43,6 @@ std::int64_t RunChainToRest() {
     }
 }
 
-// The Test record the series plays next, as the command to play the next Test finds it: a
-// one-off Test's until it has a result, else the one at the Test index; -1 when none is left.
-int NextTestRecord() {
-    if (IsOneOffTest(CurrentSeries)) {
-        return IsNone16(CurrentSeries.tests[0].winner) ? 0 : -1;
-    }
-    return Current.testIndex < CurrentSeries.testCount ? Current.testIndex : -1;
-}
-
-} // namespace
-
 void OpenUnattendedMainWindow() {
     platform::CreateMainWindow({"Quillmont", {0, 0, 640, 480}, {0, 128, 0}, "", ZovuridProc});
     InstallEngineSteps();
@@ -54,7 +53,7 @@ std::int64_t PlaySeriesUnattended() {
     for (int record = NextTestRecord(); record >= 0; record = NextTestRecord()) {
         const std::uint16_t shown = Current.testIndex;
         PostMainWindowMessage(WM_STARTTEST, std::uint32_t(record));
-        handled += RunChainToRest();
+        handled += RunChainUnattended();
         if (Current.testIndex == shown) {
             break;
         }
@@ -66,7 +65,7 @@ bool ReplayTestUnattended(int testIndex, TestStructure& replayed) {
     const auto series = std::make_unique<SeriesStructure>(CurrentSeries);
     const CurrentStructure state = Current;
     PostMainWindowMessage(WM_REPLAYTEST, std::uint32_t(testIndex));
-    RunChainToRest();
+    RunChainUnattended();
     const bool stopped = ReplayStopped;
     replayed = CurrentSeries.tests[testIndex];
     CurrentSeries = *series;

@@ -6,6 +6,10 @@
 
 #include "data/test_record.h"
 
+// Hands every queued message on until none is left, clicking whenever play waits. Returns the
+// number of messages handled.
+std::int64_t RunChainUnattended();
+
 // Makes a main window for the chain to post to, with the engine's steps installed.
 void OpenUnattendedMainWindow();
 

@@ -2,6 +2,9 @@
 // played, and replayed, with nobody at the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +12,10 @@
 #include "data/series_copies.h"
 #include "data/state.h"
 #include "data/text_field.h"
+#include "engine/match_flow.h"
+#include "engine/match_messages.h"
+#include "engine/state.h"
+#include "platform/message_queue.h"
 #include "reports/state.h"
 #include "reports/text/line_output.h"
 #include "reports/text/scoreboard_text.h"
@@ -99,6 +106,75 @@ TEST_F(MatchLogReports, TheReplaysLogHasTheScorecardsAndSummaryOfThePlay) {
     const std::string replayLog = ReadFileBytes(folder / "BBB-0002.TXT");
     ExpectInOrder(replayLog, scorecards);
     EXPECT_TRUE(EndsWith(replayLog, std::string(78, '-') + "\n" + summary)) << replayLog;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// Where two texts part, as the line of each there; empty when they are the same.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    if (a == b) {
+        return "";
+    }
+    const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    const auto lineOf = [](const std::string& text, std::size_t offset) {
+        const std::size_t start = text.rfind('\n', offset == 0 ? 0 : offset - 1);
+        const std::size_t from = start == std::string::npos ? 0 : start + 1;
+        return text.substr(from, text.find('\n', from) - from);
+    };
+    const auto offset = std::size_t(at.first - a.begin());
+    const auto line = 1 + std::count(a.begin(), at.first, '\n');
+    return "line " + std::to_string(line) + ": \"" + lineOf(a, offset) + "\" against \"" +
+           lineOf(b, offset) + "\"";
+}
+
+// A replay writes the very logs its Test wrote as it was played. A replay opens no commentary
+// log of its own, so one is opened for it here as its first step is handled.
+TEST_F(StarterSeries, AReplayWritesTheLogsOfItsPlayByteForByte) {
+    std::size_t stoppages = 0, newDays = 0, changes = 0, dayBowlers = 0, newBalls = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        SetUpSeries(int(seed % 2), int(2 + seed % 3), 1, seed);
+        CurrentSeries.ballByBallWanted = 1;
+        CurrentSeries.commentaryWanted = 1;
+        ASSERT_TRUE(StoreSeriesTeams());
+        OpenUnattendedMainWindow();
+        Current.testIndex = 0;
+        PlaySeriesUnattended();
+        const std::string played = ReadFileBytes(folder / "BBB-0001.TXT");
+        const std::string commentary = ReadFileBytes(folder / "COMM0001.TXT");
+
+        const auto series = std::make_unique<SeriesStructure>(CurrentSeries);
+        PostMainWindowMessage(WM_REPLAYTEST, 0);
+        ASSERT_TRUE(platform::DeliverOneMessage());
+        CommentaryFile = std::fopen((folder / "replayed commentary.txt").c_str(), "w");
+        ASSERT_NE(CommentaryFile, nullptr);
+        RunChainUnattended();
+        ASSERT_FALSE(ReplayStopped);
+        CurrentSeries = *series;
+
+        EXPECT_EQ(FirstDifference(ReadFileBytes(folder / "BBB-0002.TXT"), played), "");
+        EXPECT_EQ(FirstDifference(ReadFileBytes(folder / "replayed commentary.txt"), commentary),
+                  "");
+        stoppages += Count(played, " stopped play **");
+        newDays += Count(played, "** Stumps - End of Day ");
+        changes += Count(played, " has been replaced by ");
+        dayBowlers += Count(played, "\n\nStarting bowlers are ");
+        newBalls += Count(played, " have taken the new ball.");
+        for (const char* name : {"BBB-0001.TXT", "BBB-0002.TXT", "COMM0001.TXT"}) {
+            std::filesystem::remove(folder / name);
+        }
+    }
+    EXPECT_GT(stoppages, 0u);
+    EXPECT_GT(newDays, 0u);
+    EXPECT_GT(changes, 0u);
+    EXPECT_GT(dayBowlers, 0u);
+    EXPECT_GT(newBalls, 0u);
 }
 
 // A one-off Test is played and replayed under the number it carries, and its logs say so.
