@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "data/state.h"
+#include "engine/match_clock.h"
+#include "engine/match_logs.h"
 #include "engine/random_generator.h"
 #include "engine/state.h"
 #include "engine/weather_interruption.h"
@@ -84,6 +86,58 @@ TEST_F(WeatherInterruption, AStoppageThatReachesTheCloseStartsTheNextDay) {
     const std::string log = BallByBall();
     EXPECT_NE(log.find("** Stumps - End of Day 1 **\n"), std::string::npos);
     EXPECT_NE(log.find("A total of 12 minutes were lost"), std::string::npos);
+}
+
+// Tea at 15:55 may be taken in a stoppage from 15:05 on; taken then, it is not taken again in the
+// same stoppage nor when an over ends at its time.
+TEST_F(WeatherInterruption, TeaTakenEarlyInAStoppageIsTakenOnceThatDay) {
+    SessionTimes.tea = 1555;
+    Current.timeOfDay = 1505;
+    std::vector<std::uint32_t> draws = {0, 0}; // the light improves at the first step
+    for (const std::uint32_t value : Unchanged(5)) {
+        draws.push_back(value);
+    }
+    ScriptRandomValues(draws);
+    EXPECT_EQ(CheckWeatherInterruption(), 0);
+    EXPECT_EQ(Current.timeOfDay, 1529);
+    Current.timeOfDay = 1557;
+    bool stopped = false;
+    EXPECT_FALSE(CheckSessionBreaks(stopped, 0));
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(Current.timeOfDay, 1557);
+    const std::string log = BallByBall();
+    EXPECT_NE(log.find("** Early Tea - Day 1 **\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Tea - Day 1"), log.rfind("Tea - Day 1")) << log;
+}
+
+// On the last day the stoppage that reaches the close tells the overs lost only when some were.
+TEST_F(WeatherInterruption, AStoppageThatReachesTheCloseOfTheLastDayEndsTheTest) {
+    const struct {
+        const char* name;
+        int stepsBefore; // the day's stoppage steps before this one
+        const char* lost;
+    } cases[] = {
+        {"within the day's free hour", 0,
+         "\nA total of 12 minutes were lost due to the weather.\n\n"},
+        {"after it", 15, "\nA total of 12 minutes and 3 overs were lost due to the weather.\n\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseMatchLogFiles();
+        SetUp();
+        Current.day = 5;
+        CurrentTest->lastHourBegun = 1;
+        CurrentTest->lastHourEnd = 1800;
+        CurrentTest->dayStoppages[4] = std::uint8_t(c.stepsBefore);
+        Current.timeOfDay = 1750;
+        Current.oversToday = 95;
+        ScriptRandomValues(Unchanged(3)); // 17:54, 17:58 and 18:02
+        EXPECT_EQ(CheckWeatherInterruption(), 1);
+        EXPECT_EQ(CurrentInnings->state, kInningsTestDrawn);
+        EXPECT_NE(BallByBall().find(std::string(c.lost) + "** End of Test **\n\n"),
+                  std::string::npos)
+            << BallByBall();
+    }
 }
 
 TEST_F(WeatherInterruption, AnInningsNotInPlayIsOver) {

@@ -185,6 +185,22 @@ TEST_F(SeriesSummary, ASeriesShownFromItsOwnCopiesOffersTheWholeReplayInPlaceOfI
     EXPECT_EQ(home, 0);
 }
 
+// A Test of a series still being played is not replayed, also from the series' own copies.
+TEST_F(SeriesSummary, AnUnfinishedSeriesShownFromItsOwnCopiesOffersNoReplay) {
+    Current.useSeriesCopies = 1;
+    InitTestStructure(CurrentSeries.tests[2]);
+    SetTextField(CurrentSeries.tests[1].status, "In progress.");
+    Run(
+        [](WindowId box) {
+            EXPECT_EQ(ShownButtons(box, 0),
+                      (std::vector<Button>{kView, kPrint, kText, kMail, kHtml}));
+            EXPECT_EQ(ShownButtons(box, 1), std::vector<Button>{kView});
+            EXPECT_TRUE(platform::IsControlVisible(box, 200));
+            EXPECT_TRUE(platform::IsControlVisible(box, 201));
+        },
+        DialogAction::close());
+}
+
 TEST_F(SeriesSummary, TheReplayButtonEndsTheBoxWithTheTestsNumber) {
     EXPECT_EQ(Run([](WindowId) {}, DialogAction::click(902)), 102);
     const int home = CurrentSeries.squad[0], away = CurrentSeries.squad[1];
