@@ -108,9 +108,14 @@ class CaptainNoticesInPlay : public OpenLogs {
         return text.size() >= end.size() &&
                text.compare(text.size() - end.size(), end.size(), end) == 0;
     }
+};
 
-    // The over of bowler 1 has ended; bowler 3, due at the other end, has bowled his spell.
-    static void EndOverBeforeSpentBowler() {
+TEST_F(CaptainNoticesInPlay, ABowlerReplacedAtTheOversEndIsToldWithHisSpell) {
+    for (const Watching& watching : kWatching) {
+        SCOPED_TRACE(watching.name);
+        SetUp();
+        Watch(watching, 2);
+        // The over of bowler 1 has ended; bowler 3, due at the other end, has bowled his spell.
         Current.bowler = 1;
         Current.otherBowler = 3;
         Current.legalBalls = 6;
@@ -124,15 +129,6 @@ class CaptainNoticesInPlay : public OpenLogs {
         spent.spellRuns = 25;
         spent.spellWickets = 2;
         EndOver(20);
-    }
-};
-
-TEST_F(CaptainNoticesInPlay, ABowlerReplacedAtTheOversEndIsToldWithHisSpell) {
-    for (const Watching& watching : kWatching) {
-        SCOPED_TRACE(watching.name);
-        SetUp();
-        Watch(watching, 2);
-        EndOverBeforeSpentBowler();
         const int newBowler = Current.bowler;
         EXPECT_EQ(newBowler, 4);
         const std::string text = "S3 [6-1-25-2] has been replaced by S4.";
@@ -164,54 +160,53 @@ TEST_F(CaptainNoticesInPlay, TheComputersNewBallIsShownInItsBox) {
     }
 }
 
-// The notice of the bowlers who start a day stands on a line of its own in the ball-by-ball file,
-// with a line end before and after it, and never in the commentary.
+// The bowlers who start a new day, after the close or after a stoppage that ran into it: the
+// notice stands on a line of its own in the ball-by-ball file, with a line end before and after
+// it, and never in the commentary.
 TEST_F(CaptainNoticesInPlay, TheBowlersOfANewDayAreToldInTheBallByBallFileAndTheHighlights) {
-    for (const Watching& watching : kWatching) {
-        SCOPED_TRACE(watching.name);
-        SetUp();
-        Watch(watching, 1);
-        Current.bowler = 4;
-        Current.otherBowler = 3;
-        Current.legalBalls = 0;
-        Current.timeOfDay = 1803;
-        Current.oversToday = 90;
-        bool stopped = false;
-        EXPECT_FALSE(CheckSessionBreaks(stopped, 0));
-        ASSERT_EQ(Current.day, 2);
-        const int bowler = Current.bowler, other = Current.otherBowler;
-        EXPECT_EQ(bowler, 2);
-        EXPECT_EQ(other, 1);
-        // Named in the order they bowl, once the first over end has changed ends.
-        const std::string text = "Starting bowlers are S1 & S2.";
-        EXPECT_TRUE(HoldsNoticeLine(BallByBall(), text)) << BallByBall();
-        EXPECT_EQ(Commentary().find(text), std::string::npos) << Commentary();
-        EXPECT_TRUE(EndsWith(LatestHighlight(), text)) << LatestHighlight();
-        ExpectBox(watching, "New day bowlers", text);
-    }
-}
-
-TEST_F(CaptainNoticesInPlay, TheBowlersOfARestartOnANewDayAreToldUnderTheSameTitle) {
-    for (const Watching& watching : kWatching) {
-        SCOPED_TRACE(watching.name);
-        SetUp();
-        Watch(watching, 1);
-        Current.bowler = 3;
-        Current.otherBowler = 1;
-        Current.timeOfDay = 1750;
-        Current.oversToday = 90;
-        Current.weather = 35;
-        // The light stays bad past the close; the new day's weather and outfield; fine at once.
-        ScriptRandomValues({14, 14, 14, 0, 0, 10});
-        EXPECT_EQ(CheckWeatherInterruption(), 0);
-        ASSERT_EQ(Current.day, 2);
-        const int bowler = Current.bowler, other = Current.otherBowler;
-        EXPECT_EQ(bowler, 2);
-        EXPECT_EQ(other, 1);
-        const std::string text = "Starting bowlers are S2 & S1.";
-        EXPECT_TRUE(HoldsNoticeLine(BallByBall(), text)) << BallByBall();
-        EXPECT_TRUE(EndsWith(LatestHighlight(), text)) << LatestHighlight();
-        ExpectBox(watching, "New day bowlers", text);
+    const struct {
+        const char* name;
+        int bowler; // due to bowl the next over
+        int other;
+        void (*reachNewDay)();
+        const char* text; // named in the order they bowl
+    } cases[] = {
+        {"at the close", 4, 3,
+         [] {
+             Current.timeOfDay = 1803;
+             bool stopped = false;
+             EXPECT_FALSE(CheckSessionBreaks(stopped, 0));
+         },
+         "Starting bowlers are S1 & S2."},
+        {"after a stoppage", 3, 1,
+         [] {
+             Current.timeOfDay = 1750;
+             Current.weather = 35;
+             // The light stays bad past the close; the new day's weather and outfield.
+             ScriptRandomValues({14, 14, 14, 0, 0, 10});
+             EXPECT_EQ(CheckWeatherInterruption(), 0);
+         },
+         "Starting bowlers are S2 & S1."},
+    };
+    for (const auto& c : cases) {
+        for (const Watching& watching : kWatching) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << watching.name);
+            SetUp();
+            Watch(watching, 1);
+            Current.bowler = std::uint16_t(c.bowler);
+            Current.otherBowler = std::uint16_t(c.other);
+            Current.legalBalls = 0;
+            Current.oversToday = 90;
+            c.reachNewDay();
+            ASSERT_EQ(Current.day, 2);
+            const int bowler = Current.bowler, other = Current.otherBowler;
+            EXPECT_EQ(bowler, 2);
+            EXPECT_EQ(other, 1);
+            EXPECT_TRUE(HoldsNoticeLine(BallByBall(), c.text)) << BallByBall();
+            EXPECT_EQ(Commentary().find(c.text), std::string::npos) << Commentary();
+            EXPECT_TRUE(EndsWith(LatestHighlight(), c.text)) << LatestHighlight();
+            ExpectBox(watching, "New day bowlers", c.text);
+        }
     }
 }
 

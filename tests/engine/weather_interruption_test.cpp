@@ -31,6 +31,14 @@ class WeatherInterruption : public OpenLogs {
     static std::vector<std::uint32_t> Unchanged(int steps) {
         return std::vector<std::uint32_t>(std::size_t(steps), 14);
     }
+
+    // Draws by which the light improves at the first step and then stays for n more.
+    static std::vector<std::uint32_t> ImprovingAtOnce(int steps) {
+        std::vector<std::uint32_t> draws = {0, 0};
+        const std::vector<std::uint32_t> unchanged = Unchanged(steps);
+        draws.insert(draws.end(), unchanged.begin(), unchanged.end());
+        return draws;
+    }
 };
 
 TEST_F(WeatherInterruption, WithoutInterruptionsTheSkyStaysVeryOvercastAndPlayGoesOn) {
@@ -42,11 +50,7 @@ TEST_F(WeatherInterruption, WithoutInterruptionsTheSkyStaysVeryOvercastAndPlayGo
 }
 
 TEST_F(WeatherInterruption, AShortStoppageStillLastsThreeSteps) {
-    std::vector<std::uint32_t> draws = {0, 0}; // the light improves at the first step
-    for (const std::uint32_t value : Unchanged(2)) {
-        draws.push_back(value);
-    }
-    ScriptRandomValues(draws);
+    ScriptRandomValues(ImprovingAtOnce(2));
     EXPECT_EQ(CheckWeatherInterruption(), 0);
     EXPECT_EQ(Current.timeOfDay, 1412);
     EXPECT_EQ(Current.weather, 30);
@@ -93,11 +97,7 @@ TEST_F(WeatherInterruption, AStoppageThatReachesTheCloseStartsTheNextDay) {
 TEST_F(WeatherInterruption, TeaTakenEarlyInAStoppageIsTakenOnceThatDay) {
     SessionTimes.tea = 1555;
     Current.timeOfDay = 1505;
-    std::vector<std::uint32_t> draws = {0, 0}; // the light improves at the first step
-    for (const std::uint32_t value : Unchanged(5)) {
-        draws.push_back(value);
-    }
-    ScriptRandomValues(draws);
+    ScriptRandomValues(ImprovingAtOnce(5));
     EXPECT_EQ(CheckWeatherInterruption(), 0);
     EXPECT_EQ(Current.timeOfDay, 1529);
     Current.timeOfDay = 1557;

@@ -26,16 +26,24 @@
 
 namespace {
 
-class MatchLogReports : public StarterSeries {
+// Whole Tests played with both match logs written.
+class LoggedSeries : public StarterSeries {
   protected:
-    void SetUp() override {
-        SetUpSeries(1, 3, 1, 7);
+    void PlayLoggedTest(int home, int away, std::uint64_t seed) {
+        SetUpSeries(home, away, 1, seed);
         CurrentSeries.ballByBallWanted = 1;
         CurrentSeries.commentaryWanted = 1;
         ASSERT_TRUE(StoreSeriesTeams());
         OpenUnattendedMainWindow();
         Current.testIndex = 0;
         PlaySeriesUnattended();
+    }
+};
+
+class MatchLogReports : public LoggedSeries {
+  protected:
+    void SetUp() override {
+        PlayLoggedTest(1, 3, 7);
         test = &CurrentSeries.tests[0];
     }
 
@@ -135,17 +143,11 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 
 // A replay writes the very logs its Test wrote as it was played. A replay opens no commentary
 // log of its own, so one is opened for it here as its first step is handled.
-TEST_F(StarterSeries, AReplayWritesTheLogsOfItsPlayByteForByte) {
+TEST_F(LoggedSeries, AReplayWritesTheLogsOfItsPlayByteForByte) {
     std::size_t stoppages = 0, newDays = 0, changes = 0, dayBowlers = 0, newBalls = 0;
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        SetUpSeries(int(seed % 2), int(2 + seed % 3), 1, seed);
-        CurrentSeries.ballByBallWanted = 1;
-        CurrentSeries.commentaryWanted = 1;
-        ASSERT_TRUE(StoreSeriesTeams());
-        OpenUnattendedMainWindow();
-        Current.testIndex = 0;
-        PlaySeriesUnattended();
+        PlayLoggedTest(int(seed % 2), int(2 + seed % 3), seed);
         const std::string played = ReadFileBytes(folder / "BBB-0001.TXT");
         const std::string commentary = ReadFileBytes(folder / "COMM0001.TXT");
 
