@@ -1,56 +1,64 @@
 // The match's highlights: the latest notable events, each behind the time it happened.
 #include "engine/highlights.h"
 
-#include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "data/state.h"
-#include "data/text_field.h"
 #include "engine/clock_time.h"
 #include "engine/match_screen.h"
 #include "engine/pace_class.h"
 
 namespace {
 
-// A line end becomes two blanks (one that opens the text is dropped); every other character
-// below the blank is dropped. Characters of the game's character set above it are kept.
-std::string CleanedText(std::string_view text) {
-    std::string cleaned;
-    cleaned.reserve(text.size() + 8);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\n') {
-            if (i != 0) {
-                cleaned += "  ";
-            }
-        } else if (c >= ' ' && c != 0x7F) {
-            cleaned += char(c);
-        }
-    }
-    return cleaned;
-}
-
-std::string TimeStamp() {
+// "hh:mm  " with the time of the present ball at the start of the line; nothing while the clock
+// is 0. The characters written.
+std::size_t WriteTimeStamp(char* line) {
     int time = Current.timeOfDay;
     if (time == 0) {
-        return "";
+        return 0;
     }
     const int balls = Current.legalBalls;
     if (balls >= 1 && balls <= 5) {
         time = CarryClock(time + GetBowlerPaceClass() * balls / 6);
     }
-    char stamp[16];
-    std::snprintf(stamp, sizeof stamp, "%02d:%02d  ", time / 100 % 100, time % 100);
-    return stamp;
+    const int hours = time / 100 % 100;
+    const int minutes = time % 100;
+    const char stamp[] = {char('0' + hours / 10),
+                          char('0' + hours % 10),
+                          ':',
+                          char('0' + minutes / 10),
+                          char('0' + minutes % 10),
+                          ' ',
+                          ' '};
+    std::memcpy(line, stamp, sizeof stamp);
+    return sizeof stamp;
 }
 
 } // namespace
 
+// The text goes into the line as it is cleaned: a line end becomes two blanks (one that opens
+// the text is dropped) and every other character below the blank is dropped; characters of the
+// game's character set above it are kept. What does not fit is cut.
 void AddHighlight(std::string_view text) {
-    std::memmove(Current.highlights[0], Current.highlights[1],
-                 sizeof Current.highlights - sizeof Current.highlights[0]);
-    SetTextField(Current.highlights[kHighlightLines - 1], TimeStamp() + CleanedText(text));
+    auto& lines = Current.highlights;
+    std::memmove(lines[0], lines[1], sizeof lines - sizeof lines[0]);
+    char* line = lines[kHighlightLines - 1];
+    const std::size_t last = sizeof lines[0] - 1;
+    std::size_t at = WriteTimeStamp(line);
+    for (std::size_t i = 0; i < text.size() && at < last; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            if (i != 0) {
+                line[at++] = ' ';
+                if (at < last) {
+                    line[at++] = ' ';
+                }
+            }
+        } else if (c >= ' ' && c != 0x7F) {
+            line[at++] = char(c);
+        }
+    }
+    std::memset(line + at, 0, sizeof lines[0] - at);
     if (const auto draw = InstalledMatchScreen().drawHighlights) {
         draw();
     }
