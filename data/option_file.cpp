@@ -15,27 +15,24 @@ namespace {
 
 constexpr const char* kOptionFileName = "OPTION.DAT";
 
-template <class T> T Clamped(T value, T low, T high) {
-    return std::clamp(value, low, high);
-}
-
 std::uint8_t ClampedAggression(std::uint8_t stored) {
     return std::uint8_t(std::clamp<int>(std::int8_t(stored), 0, 10));
 }
 
 // Brings every field within the range its Options dialog allows.
 void ClampToDialogRanges(OptionData& options) {
-    options.resolution = Clamped<std::uint16_t>(options.resolution, 0, 5);
+    options.resolution = std::clamp<std::uint16_t>(options.resolution, 0, 5);
     options.teamBattingAggression = ClampedAggression(options.teamBattingAggression);
     options.teamBowlingAggression = ClampedAggression(options.teamBowlingAggression);
     options.playerBattingAggression = ClampedAggression(options.playerBattingAggression);
     options.playerBowlingAggression = ClampedAggression(options.playerBowlingAggression);
-    options.testDays = Clamped<std::uint8_t>(options.testDays, 1, 10);
-    options.oversPerDay = Clamped<std::uint8_t>(options.oversPerDay, 6, 120);
-    options.oversBeforeNewBall = Clamped<std::uint8_t>(options.oversBeforeNewBall, 4, 120);
-    options.followOnRuns = Clamped<std::uint16_t>(options.followOnRuns, 5, 300);
-    options.noBallRuns = Clamped<std::uint8_t>(options.noBallRuns, 0, 2);
-    options.wideRuns = Clamped<std::uint8_t>(options.wideRuns, 0, 2);
+    options.testDays = std::uint8_t(kTestDaysRange.nearest(options.testDays));
+    options.oversPerDay = std::uint8_t(kOversPerDayRange.nearest(options.oversPerDay));
+    options.oversBeforeNewBall =
+        std::uint8_t(kNewBallOversRange.nearest(options.oversBeforeNewBall));
+    options.followOnRuns = kFollowOnRunsRange.nearest(options.followOnRuns);
+    options.noBallRuns = std::uint8_t(kExtraRunsRange.nearest(options.noBallRuns));
+    options.wideRuns = std::uint8_t(kExtraRunsRange.nearest(options.wideRuns));
 }
 
 void ShowOptionError(const char* text, const char* title) {

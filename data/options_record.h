@@ -44,6 +44,10 @@ struct MatchOptionRange {
     std::uint16_t highest;
 
     constexpr bool holds(std::uint32_t value) const { return value >= lowest && value <= highest; }
+    // The value, or the end of the range nearest to it.
+    constexpr std::uint16_t nearest(std::uint32_t value) const {
+        return value < lowest ? lowest : value > highest ? highest : std::uint16_t(value);
+    }
 };
 
 inline constexpr MatchOptionRange kTestDaysRange{1, 10};
