@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "competition/league_boxes.h"
+#include "competition/league_fixtures.h"
+#include "competition/league_start.h"
 #include "competition/record_updates.h"
 #include "competition/state.h"
 #include "data/database_file.h"
@@ -12,6 +15,7 @@
 #include "data/none.h"
 #include "data/state.h"
 #include "engine/match_flow.h"
+#include "engine/match_messages.h"
 #include "engine/match_screen.h"
 #include "engine/replay_values.h"
 #include "platform/menu.h"
@@ -20,6 +24,7 @@
 namespace {
 
 constexpr int kResultsCommand = 1205;
+constexpr int kPlayNextLeagueSeriesItem = 1810;
 constexpr std::uint16_t kLeagueFixtureReplay = 0x4000;
 
 // The record lists a finished series has entries for.
@@ -92,13 +97,57 @@ void PutSeriesBackAfterReplay() {
     platform::EnableMenuItem(kResultsCommand, Current.useSeriesCopies != 1);
 }
 
+bool IsLeagueOfSeries(std::uint16_t league) {
+    return league >= 1 && league <= 6;
+}
+
+void RepaintMainWindow() {
+    CallIfInstalled(InstalledMatchScreen().repaintMainWindow);
+}
+
+// The finished fixture's series goes to its cell of the league's grid, where its result cell
+// finds it.
+void StoreFinishedFixture() {
+    const LeagueFixture* fixture = FixtureInProgress();
+    if (fixture == nullptr || !IsRealFixture(*fixture) || LeagueSeriesGrid == nullptr) {
+        return;
+    }
+    const int cell = fixture->homeSlot * kMaxLeagueSquads + fixture->awaySlot;
+    CurrentLeague.results[fixture->homeSlot][fixture->awaySlot].seriesIndex = std::uint16_t(cell);
+    LeagueSeriesGrid[cell] = CurrentSeries;
+}
+
+// The next fixture starts at once when the option says so, else waits for Play next League
+// Series. A replay asked for in the summary just shown plays first: the next fixture must not
+// be installed over it.
+void GoOnWithLeagueOfSeries() {
+    StoreFinishedFixture();
+    if ((Options.gameBits & kAutoStartNextSeries) != 0 && ReplayState == 0) {
+        PostMainWindowMessage(WM_STARTSERIES, 0);
+        return;
+    }
+    platform::EnableMenuItem(kPlayNextLeagueSeriesItem, true);
+    RepaintMainWindow();
+}
+
+// After the last fixture of a round its fixtures are shown together.
+void GoOnWithPlayByMailLeague() {
+    StoreFinishedFixture();
+    if (CurrentLeague.pairing + 1 == PairingsPerRound(CurrentLeague.squadCount)) {
+        RunLeagueSummaryBox();
+    }
+    platform::EnableMenuItem(kPlayNextLeagueSeriesItem, true);
+    RepaintMainWindow();
+}
+
 } // namespace
 
 void EndSeries() {
     const bool replay = IsReplay();
     const std::uint16_t league = CurrentLeague.kind;
-    if (!IsInteractivePlay()) {
-        CallIfInstalled(InstalledMatchScreen().repaintMainWindow);
+    const bool watched = IsInteractivePlay();
+    if (!watched) {
+        RepaintMainWindow();
     }
     if (!replay) {
         UpdateSeriesRecords(RecordsTable, TableCounts.records, kNone16);
@@ -108,14 +157,29 @@ void EndSeries() {
         Enable({1800, 2003}, true);
         platform::EnableMenuItem(2001, false);
     }
+    if (!replay && IsLeagueOfSeries(league) && watched) {
+        ShowSeriesResults();
+        RunLeagueTableBox();
+    }
+    if (!replay && league == kPlayByMailLeague) {
+        ShowSeriesResults();
+    }
     SetMenusAfterSeries(league, replay);
     if (!replay) {
         SaveDatabaseAfterSeries();
     }
     if (replay) {
         PutSeriesBackAfterReplay();
+        // The league goes on where it stood before the replay.
+        platform::EnableMenuItem(kPlayNextLeagueSeriesItem, IsLeagueRunning());
     }
     if (league == 0) {
         Current.testIndex = kNone16;
+    }
+    if (!replay && IsLeagueOfSeries(league)) {
+        GoOnWithLeagueOfSeries();
+    }
+    if (!replay && league == kPlayByMailLeague) {
+        GoOnWithPlayByMailLeague();
     }
 }

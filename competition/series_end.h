@@ -2,6 +2,6 @@
 // replay, the series put back as it was before it.
 #pragma once
 
-// Handles the end of the current series outside a league; the steps of a league's fixtures are
-// not taken here.
+// Handles the end of the current series: in a league the finished fixture is kept in the
+// league's grid and the next one starts or waits; after a replay the series is put back.
 void EndSeries();

@@ -60,15 +60,31 @@ void SetTestGrounds(bool oneOffTest) {
         }
         return;
     }
-    const SquadStructure& home = SquadTable[CurrentSeries.squad[0]];
-    for (int test = 0; test < kMaxSeriesTests; ++test) {
-        CurrentSeries.testGround[test] = TestGroundByte(std::uint16_t(home.grounds[test]));
-    }
+    UseHomeVenuesAsTestGrounds();
     CurrentSeries.oneOffTestNumber = 0;
     Current.testIndex = 0;
 }
 
 } // namespace
+
+bool StoreSeriesTeamsOrTell() {
+    if (StoreSeriesTeams()) {
+        return true;
+    }
+    // A squad whose records cannot be copied is not played: the series has no Test to start.
+    CurrentSeries.testCount = 0;
+    Current.testIndex = kNone16;
+    platform::ShowMessageBox("The Squads of the Series could not be copied.", "Quillmont - Error",
+                             platform::MessageButtons::Ok, platform::MessageIcon::Error);
+    return false;
+}
+
+void UseHomeVenuesAsTestGrounds() {
+    const SquadStructure& home = SquadTable[CurrentSeries.squad[0]];
+    for (int test = 0; test < kMaxSeriesTests; ++test) {
+        CurrentSeries.testGround[test] = TestGroundByte(std::uint16_t(home.grounds[test]));
+    }
+}
 
 void StartSeries(int kind) {
     const bool oneOffTest = kind != 0;
@@ -77,13 +93,7 @@ void StartSeries(int kind) {
     }
     SetTestGrounds(oneOffTest);
     Current.useSeriesCopies = 0;
-    if (!StoreSeriesTeams()) {
-        // A squad whose records cannot be copied is not played: the series has no Test to start.
-        CurrentSeries.testCount = 0;
-        Current.testIndex = kNone16;
-        platform::ShowMessageBox("The Squads of the Series could not be copied.",
-                                 "Quillmont - Error", platform::MessageButtons::Ok,
-                                 platform::MessageIcon::Error);
+    if (!StoreSeriesTeamsOrTell()) {
         return;
     }
     SwitchOffFinishedLeague();

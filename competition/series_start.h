@@ -5,3 +5,11 @@
 // squads, grounds and own copies, the menu is set for a series in progress and the first Test
 // starts at once or waits for Play next Series Test; a cancelled box changes nothing.
 void StartSeries(int kind);
+
+// The series' Tests are played at its home squad's venues in order; a venue whose index a
+// Test's ground byte cannot hold is no ground.
+void UseHomeVenuesAsTestGrounds();
+
+// Takes the series' own copies of its squads, players and grounds. A squad that cannot be
+// copied leaves the series without a Test to start, and the user is told; false then.
+bool StoreSeriesTeamsOrTell();

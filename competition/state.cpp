@@ -9,6 +9,8 @@ std::uint16_t LeagueComplete = 1;
 std::uint16_t ReplayState = 0;
 std::uint16_t MatchWicketTally[11][2] = {};
 SetupChoices SeriesSetupChoices;
+LeagueChoices LeagueSetupChoices;
+platform::WindowId LeagueDialogWindow = platform::kNoWindow;
 
 void ResetCompetitionState() {
     SortIndex.clear();
@@ -17,4 +19,6 @@ void ResetCompetitionState() {
     ReplayState = 0;
     std::memset(MatchWicketTally, 0, sizeof MatchWicketTally);
     SeriesSetupChoices = SetupChoices{};
+    LeagueSetupChoices = LeagueChoices{};
+    LeagueDialogWindow = platform::kNoWindow;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/types.h"
+
 // The shared order of the ranked and rate lists, the league table and the averages; valid only
 // until the next ranking of any kind.
 extern std::vector<std::uint16_t> SortIndex;
@@ -32,5 +34,22 @@ struct SetupChoices {
     std::int16_t commentary = 0;
 };
 extern SetupChoices SeriesSetupChoices;
+
+// The last choices of the New League box, kept for the run only.
+struct LeagueChoices {
+    std::int16_t testCount = 6;
+    std::uint16_t rows = 65535; // 65535 until the box has chosen its rows
+    std::uint16_t squad[10] = {};
+    std::uint16_t controller[10] = {}; // 0 computer, 1 person
+    std::int16_t ballByBall = 0;
+    std::int16_t commentary = 0;
+    std::int16_t playByMail = 0;
+    char name[81] = {};
+};
+extern LeagueChoices LeagueSetupChoices;
+
+// The open league results or current fixtures box, which a replay asked for in it closes; 0
+// while neither is open.
+extern platform::WindowId LeagueDialogWindow;
 
 void ResetCompetitionState();

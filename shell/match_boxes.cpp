@@ -9,6 +9,7 @@
 #include "shell/new_bowler_box.h"
 #include "shell/pairing_aggression_boxes.h"
 #include "shell/scoreboard_box.h"
+#include "shell/select_league_team_box.h"
 #include "shell/select_team_box.h"
 #include "shell/team_factor_box.h"
 
@@ -23,6 +24,7 @@ void InstallMatchBoxes() {
     screen.runBattingFactorBox = [](bool force) { RunBattingFactorBox(force ? 1 : 0); };
     screen.runBowlingFactorBox = [](bool force) { RunBowlingFactorBox(force ? 1 : 0); };
     screen.runSelectTeamBox = RunSelectTeamBox;
+    screen.runSelectLeagueTeamBox = RunSelectLeagueTeamBox;
     InstallMatchScreen(screen);
     MatchHandlers handlers = InstalledMatchHandlers();
     handlers.runScoreboardBox = RunScoreboardBox;

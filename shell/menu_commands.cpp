@@ -6,6 +6,8 @@
 
 #include "competition/batting_averages_box.h"
 #include "competition/bowling_averages_box.h"
+#include "competition/league_boxes.h"
+#include "competition/league_start.h"
 #include "competition/rating_averages_box.h"
 #include "competition/record_list_boxes.h"
 #include "data/ground_details_box.h"
@@ -140,6 +142,12 @@ constexpr std::array kCommands = {
     MenuCommand{1701, WithoutArgument<ShowHelpOnHelp>},
     MenuCommand{1702, WithoutArgument<ShowHelpContents>},
     MenuCommand{1703, WithoutArgument<RunAboutBox>},
+    MenuCommand{1800, WithoutArgument<StartNewLeague>},
+    MenuCommand{1801, WithoutArgument<RunLeagueTableBox>},
+    MenuCommand{1802, WithoutArgument<RunLeagueResultsBox>},
+    MenuCommand{1803, WithoutArgument<RunLeagueFixturesBox>},
+    MenuCommand{1804, WithoutArgument<RunLeagueSummaryBox>},
+    MenuCommand{1810, WithoutArgument<PlayNextSeriesTestCommand>},
     MenuCommand{1901, WithoutArgument<RunPlayerDatabaseBox>},
     MenuCommand{1902, WithoutArgument<RunSquadDatabaseBox>},
     MenuCommand{1903, WithoutArgument<RunGroundDatabaseBox>},

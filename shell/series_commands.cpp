@@ -12,6 +12,7 @@
 #include "data/tables.h"
 #include "engine/match_flow.h"
 #include "engine/match_messages.h"
+#include "platform/windows.h"
 #include "shell/series_summary_box.h"
 
 namespace {
@@ -100,5 +101,9 @@ void ShowSeriesResultsCommand(std::int32_t fixture) {
     SavedTest = live->test;
     SavedInnings = live->innings;
     ReplayState = kReplayRunning | (fixture > 0 ? kLeagueFixtureReplay : 0);
+    // The league box the fixture was chosen in closes, so that the replay can be watched.
+    if (LeagueDialogWindow != platform::kNoWindow) {
+        platform::SendWindowMessage(LeagueDialogWindow, {platform::kCloseMessage, 0, 0});
+    }
     PostMainWindowMessage(WM_REPLAYTEST, std::uint32_t(result - kReplayResultBase));
 }

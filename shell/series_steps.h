@@ -1,4 +1,5 @@
-// Installs the start and the end of a series as steps of the main window's message chain.
+// Installs the start and the end of a series, and the move to a league's next fixture, as
+// steps of the main window's message chain.
 #pragma once
 
 void InstallSeriesSteps();

@@ -31,7 +31,7 @@ void CollectIds(const std::vector<MenuNode>& nodes, std::vector<int>& ids) {
 TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     InstallMainMenu();
     const std::vector<MenuNode>& menus = platform::MainMenu();
-    ASSERT_EQ(menus.size(), 9u);
+    ASSERT_EQ(menus.size(), 10u);
     EXPECT_EQ(menus[0].text, "&File");
     ASSERT_EQ(menus[0].children.size(), 4u);
     EXPECT_EQ(menus[0].children[0].text, "&Read Data");
@@ -54,14 +54,22 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     EXPECT_EQ(platform::MenuItemStateOf(1201), MenuItemState::Enabled);
     EXPECT_EQ(platform::MenuItemStateOf(1206), MenuItemState::Greyed);
     EXPECT_EQ(platform::MenuItemStateOf(1205), MenuItemState::Greyed);
-    EXPECT_EQ(menus[3].text, "&Details");
+    EXPECT_EQ(menus[3].text, "&League");
+    std::vector<int> league;
+    CollectIds(menus[3].children, league);
+    EXPECT_EQ(league, (std::vector<int>{1800, 1810, 1801, 1802, 1803, 1804}));
+    EXPECT_EQ(menus[3].children[0].hint, "Ctrl+L");
+    EXPECT_EQ(platform::MenuItemStateOf(1800), MenuItemState::Enabled);
+    EXPECT_EQ(platform::MenuItemStateOf(1810), MenuItemState::Greyed);
+    EXPECT_EQ(platform::MenuItemStateOf(1801), MenuItemState::Greyed);
+    EXPECT_EQ(menus[4].text, "&Details");
     std::vector<int> details;
-    CollectIds(menus[3].children, details);
+    CollectIds(menus[4].children, details);
     EXPECT_EQ(details, (std::vector<int>{1401, 1402, 1403}));
-    EXPECT_EQ(menus[3].children[0].hint, "Ctrl+S");
+    EXPECT_EQ(menus[4].children[0].hint, "Ctrl+S");
     EXPECT_EQ(platform::MenuItemStateOf(1402), MenuItemState::Enabled);
     // The records: the ratings, then the lists by kind, then the groups; no site yet.
-    const MenuNode& records = menus[4];
+    const MenuNode& records = menus[5];
     EXPECT_EQ(records.text, "&Records");
     ASSERT_EQ(records.children.size(), 8u);
     EXPECT_EQ(records.children[0].text, "&Ratings");
@@ -93,43 +101,43 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
         EXPECT_EQ(platform::MenuItemStateOf(id), MenuItemState::Greyed) << id;
     }
     EXPECT_EQ(platform::MenuItemStateOf(1607), MenuItemState::Missing);
-    EXPECT_EQ(menus[5].text, "&Database");
+    EXPECT_EQ(menus[6].text, "&Database");
     std::vector<int> database;
-    CollectIds(menus[5].children, database);
+    CollectIds(menus[6].children, database);
     EXPECT_EQ(database, (std::vector<int>{1901, 1902, 1903}));
     EXPECT_EQ(platform::MenuItemStateOf(1903), MenuItemState::Enabled);
-    EXPECT_EQ(menus[6].text, "&Archive");
+    EXPECT_EQ(menus[7].text, "&Archive");
     std::vector<int> archive;
-    CollectIds(menus[6].children, archive);
+    CollectIds(menus[7].children, archive);
     EXPECT_EQ(archive, (std::vector<int>{2000, 2001, 2002}));
-    ASSERT_EQ(menus[6].children.size(), 4u);
-    EXPECT_EQ(menus[6].children[0].text, "Archive Series...");
-    EXPECT_EQ(menus[6].children[1].text, "Archive League...");
-    EXPECT_TRUE(menus[6].children[2].separator);
-    EXPECT_EQ(menus[6].children[3].text, "View Archived Series...");
+    ASSERT_EQ(menus[7].children.size(), 4u);
+    EXPECT_EQ(menus[7].children[0].text, "Archive Series...");
+    EXPECT_EQ(menus[7].children[1].text, "Archive League...");
+    EXPECT_TRUE(menus[7].children[2].separator);
+    EXPECT_EQ(menus[7].children[3].text, "View Archived Series...");
     EXPECT_EQ(platform::MenuItemStateOf(2000), MenuItemState::Greyed);
     EXPECT_EQ(platform::MenuItemStateOf(2001), MenuItemState::Greyed);
     EXPECT_EQ(platform::MenuItemStateOf(2002), MenuItemState::Enabled);
     EXPECT_EQ(platform::MenuItemStateOf(2003), MenuItemState::Missing);
-    EXPECT_EQ(menus[7].text, "&Options");
+    EXPECT_EQ(menus[8].text, "&Options");
     std::vector<int> options;
-    CollectIds(menus[7].children, options);
+    CollectIds(menus[8].children, options);
     EXPECT_EQ(options, (std::vector<int>{2100, 2101, 2102, 2103, 2104}));
     EXPECT_EQ(platform::MenuItemStateOf(2103), MenuItemState::Enabled);
-    EXPECT_EQ(menus[8].text, "&Help");
+    EXPECT_EQ(menus[9].text, "&Help");
     std::vector<int> help;
-    CollectIds(menus[8].children, help);
+    CollectIds(menus[9].children, help);
     EXPECT_EQ(help, (std::vector<int>{1701, 1703}));
-    EXPECT_TRUE(menus[8].children[1].separator);
+    EXPECT_TRUE(menus[9].children[1].separator);
     EXPECT_EQ(platform::MenuItemStateOf(1202), MenuItemState::Greyed);
-    EXPECT_EQ(platform::MenuItemStateOf(1800), MenuItemState::Missing);
+    EXPECT_EQ(platform::MenuItemStateOf(1805), MenuItemState::Missing);
     std::vector<int> keys;
     for (const platform::Accelerator& key : platform::MainAccelerators()) {
         keys.push_back(key.command);
     }
-    EXPECT_EQ(keys, (std::vector<int>{1702, 1703, 1003, 1201, 1210, 1401, 1402, 1403, 1601, 1610,
-                                      1612, 1614, 2210, 2211, 2200, 2201, 2202, 2203, 2204, 2205,
-                                      2206, 2207}));
+    EXPECT_EQ(keys, (std::vector<int>{1702, 1703, 1003, 1201, 1210, 1800, 1801, 1802, 1401,
+                                      1402, 1403, 1601, 1610, 1612, 1614, 2210, 2211, 2200,
+                                      2201, 2202, 2203, 2204, 2205, 2206, 2207}));
 }
 
 // F1 and the contents command open the list of pages, Help on Help the page on the help window.

@@ -1,0 +1,50 @@
+// What the league's results and fixtures boxes share.
+#include "competition/league_box_views.h"
+
+#include "competition/league_fixtures.h"
+#include "competition/league_start.h"
+#include "competition/state.h"
+#include "data/state.h"
+#include "platform/dialog_template.h"
+#include "platform/windows.h"
+
+namespace {
+
+constexpr int kResultsCommand = 1205;
+
+// The series of the fixture in progress goes to its cell of the grid. While a replay runs the
+// live series is the one set aside, not the one replayed.
+void KeepFixtureInProgress() {
+    const LeagueFixture* fixture = FixtureInProgress();
+    if (!IsLeagueRunning() || LeagueSeriesGrid == nullptr || fixture == nullptr ||
+        !IsRealFixture(*fixture)) {
+        return;
+    }
+    const int cell = fixture->homeSlot * kMaxLeagueSquads + fixture->awaySlot;
+    LeagueSeriesGrid[cell] = ReplayState != 0 ? SavedSeries : CurrentSeries;
+}
+
+} // namespace
+
+void ViewLeagueFixtureSeries(int homeSlot, int awaySlot) {
+    KeepFixtureInProgress();
+    const int cell = homeSlot * kMaxLeagueSquads + awaySlot;
+    platform::SendWindowMessage(platform::MainWindow(),
+                                {platform::kCommandMessage, kResultsCommand, cell + 1});
+}
+
+void SizeBoxFace(platform::WindowId box, int width, int height) {
+    platform::Rect rect = platform::WindowRectangle(box);
+    rect.right = rect.left + width;
+    rect.bottom = rect.top + height;
+    platform::MoveWindow(box, rect);
+}
+
+void PlaceControlInDialogUnits(platform::WindowId box, int id, int x, int y, int width,
+                               int height) {
+    const int left = platform::DialogUnitsToPixelsX(x);
+    const int top = platform::DialogUnitsToPixelsY(y);
+    platform::MoveWindow(platform::ControlWindow(box, id),
+                         {left, top, left + platform::DialogUnitsToPixelsX(width),
+                          top + platform::DialogUnitsToPixelsY(height)});
+}
