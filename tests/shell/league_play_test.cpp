@@ -1,5 +1,6 @@
 // Whole leagues of computer captains on the starter database, set up through the New League box
-// and played to their end through the main window's message chain.
+// and played to their end through the main window's message chain: a league of series and a
+// play-by-mail league, with the table, the grid of series and the saved database they leave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "competition/league_start.h"
 #include "competition/state.h"
 #include "data/database_file.h"
 #include "data/state.h"
@@ -19,6 +19,7 @@
 #include "platform/menu.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
+#include "shell/match_boxes.h"
 #include "shell/menu_commands.h"
 #include "shell/series_runner.h"
 #include "shell/series_steps.h"
@@ -44,6 +45,14 @@ void RunChainToRest() {
     }
 }
 
+void Script(const char* box, std::vector<DialogAction> actions) {
+    Headless().dialogScripts.push_back({box, std::move(actions)});
+}
+
+int Points(int slot) {
+    return CurrentLeague.table[slot].points;
+}
+
 class PlayedLeague : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -57,34 +66,122 @@ class PlayedLeague : public ::testing::Test {
     }
 
     // The box proposes the ten squads of the database; the last six are cleared.
-    static void ScriptFourSquadLeague(const char* tests) {
-        std::vector<DialogAction> actions;
-        for (int i = 0; i < 6; ++i) {
-            actions.push_back(DialogAction::click(504));
-        }
-        actions.push_back(DialogAction::type(600, tests));
-        actions.push_back(DialogAction::click(150));
-        Headless().dialogScripts.push_back({"NewLeagueBox", actions});
+    static std::vector<DialogAction> FourSquads() {
+        return std::vector<DialogAction>(6, DialogAction::click(504));
     }
 
     TempFolder folder;
 };
 
 TEST_F(PlayedLeague, AComputerLeagueOfFourSquadsPlaysFromItsBoxToItsEnd) {
-    ScriptFourSquadLeague("1");
-    Headless().dialogScripts.push_back({"LeagueResultsBox", {DialogAction::click(150)}});
-    Headless().dialogScripts.push_back({"LeagueTableBox", {DialogAction::click(150)}});
+    std::vector<DialogAction> setUp = FourSquads();
+    setUp.push_back(DialogAction::type(600, "1"));
+    setUp.push_back(DialogAction::click(150));
+    Script("NewLeagueBox", setUp);
+    std::vector<int> shownOrder;
+    Script("LeagueResultsBox", {DialogAction::click(150)});
+    Script("LeagueTableBox", {DialogAction::look([&shownOrder](WindowId) {
+                                  shownOrder.assign(SortIndex.begin(), SortIndex.begin() + 4);
+                              }),
+                              DialogAction::click(150)});
+    const std::vector<SquadStructure> before(SquadTable, SquadTable + TableCounts.squads);
+    platform::PressKey("Ctrl+L");
+    RunChainToRest();
+    EXPECT_TRUE(Headless().scriptFaults.empty());
+    EXPECT_EQ(Headless().shownDialogs,
+              (std::vector<std::string>{"NewLeagueBox", "LeagueResultsBox", "LeagueTableBox"}));
+    EXPECT_EQ(LeagueComplete, 1);
+    EXPECT_FALSE(platform::IsMenuItemGreyed(1800));
+    EXPECT_FALSE(platform::IsMenuItemGreyed(1801));
+
+    // Each squad met each other at home once; the grid holds every fixture's series.
+    for (int home = 0; home < 4; ++home) {
+        EXPECT_EQ(CurrentLeague.table[home].played, 6) << home;
+        for (int away = 0; away < 4; ++away) {
+            const LeagueResultCell& cell = CurrentLeague.results[home][away];
+            const SeriesStructure& series = LeagueSeriesGrid[home * 10 + away];
+            if (home == away) {
+                EXPECT_EQ(cell.tests, 0);
+                continue;
+            }
+            EXPECT_EQ(cell.tests, 1);
+            EXPECT_EQ(cell.seriesIndex, home * 10 + away);
+            EXPECT_EQ(series.squad[0], CurrentLeague.squad[home]);
+            EXPECT_EQ(series.squad[1], CurrentLeague.squad[away]);
+            EXPECT_EQ(std::string(TextOfField(series.tests[0].status)).rfind("Not yet", 0),
+                      std::string::npos);
+            EXPECT_EQ(cell.homeWins + cell.awayWins, series.results.won + series.results.lost);
+        }
+    }
+    // Points: 3 a win, 2 a tie, 1 a draw; the table shown ranks them.
+    for (int slot = 0; slot < 4; ++slot) {
+        const LeagueTableRow& row = CurrentLeague.table[slot];
+        EXPECT_EQ(Points(slot), 3 * (row.home.won + row.away.won) +
+                                    2 * (row.home.tied + row.away.tied) + row.home.drawn +
+                                    row.away.drawn);
+    }
+    ASSERT_EQ(shownOrder.size(), 4u);
+    for (int i = 0; i + 1 < 4; ++i) {
+        EXPECT_GE(Points(shownOrder[i]), Points(shownOrder[i + 1]));
+    }
+
+    // The database saved after the last fixture holds the league's Tests in each squad's results
+    // and its league slot.
+    const std::vector<SquadStructure> played(SquadTable, SquadTable + TableCounts.squads);
+    ASSERT_EQ(LoadDatabase(DatabasePath), 1);
+    for (int slot = 0; slot < 4; ++slot) {
+        const int squad = CurrentLeague.squad[slot];
+        EXPECT_EQ(SquadTable[squad].results.played, before[squad].results.played + 6);
+        EXPECT_EQ(SquadTable[squad].leagueSlot, slot);
+        EXPECT_EQ(std::memcmp(&SquadTable[squad], &played[squad], sizeof(SquadStructure)), 0);
+    }
+}
+
+TEST_F(PlayedLeague, APlayByMailLeagueOfFourSquadsPlaysRoundByRoundWithTheirOrders) {
+    std::vector<DialogAction> setUp = FourSquads();
+    setUp.push_back(DialogAction::click(700));
+    setUp.push_back(DialogAction::type(800, "Spring Pool"));
+    setUp.push_back(DialogAction::click(150));
+    Script("NewLeagueBox", setUp);
+    InstallMatchBoxes();
     platform::ChooseMenuCommand(1800);
     RunChainToRest();
-    EXPECT_TRUE(Headless().scriptFaults.empty()) << Headless().scriptFaults.front();
-    EXPECT_EQ(LeagueComplete, 1);
-    EXPECT_EQ(CurrentLeague.kind, 1);
-    int played = 0;
-    for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_EQ(CurrentLeague.table[slot].played, 6);
-        played += CurrentLeague.table[slot].played;
+    ASSERT_EQ(CurrentLeague.kind, kPlayByMailLeague);
+    int fixtures = 0;
+    while (LeagueComplete == 0 && fixtures < 20) {
+        const bool lastOfRound = CurrentLeague.pairing == 0;
+        if (fixtures < 12) {
+            // Each side's orders are entered; the computer's side is taken as sent.
+            for (int side = 0; side < 2; ++side) {
+                Script("SelectLeagueTeamBox", {DialogAction::click(120), DialogAction::click(150)});
+            }
+            Script("SeriesSummaryBox", {DialogAction::click(150)});
+            if (lastOfRound) {
+                Script("LeagueSummaryBox", {DialogAction::click(150)});
+            }
+        } else {
+            Script("LeagueResultsBox", {DialogAction::click(150)});
+            Script("LeagueTableBox", {DialogAction::click(150)});
+        }
+        ASSERT_FALSE(platform::IsMenuItemGreyed(1810));
+        platform::ChooseMenuCommand(1810);
+        RunChainToRest();
+        ASSERT_TRUE(Headless().scriptFaults.empty()) << Headless().scriptFaults.front();
+        ++fixtures;
     }
-    EXPECT_EQ(played, 24);
+    EXPECT_EQ(fixtures, 13);
+    EXPECT_EQ(LeagueComplete, 1);
+    // 15 a win, 10 a tie, 5 a draw, and the bonus points of each first innings.
+    for (int slot = 0; slot < 4; ++slot) {
+        const LeagueTableRow& row = CurrentLeague.table[slot];
+        EXPECT_EQ(row.played, 6);
+        const int bonus = row.home.battingBonus + row.away.battingBonus + row.home.bowlingBonus +
+                          row.away.bowlingBonus;
+        EXPECT_GT(bonus, 0);
+        EXPECT_EQ(Points(slot), 15 * (row.home.won + row.away.won) +
+                                    10 * (row.home.tied + row.away.tied) +
+                                    5 * (row.home.drawn + row.away.drawn) + bonus);
+    }
 }
 
 } // namespace
