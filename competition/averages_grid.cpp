@@ -1,4 +1,4 @@
-// The grid of a painted averages list and the texts drawn on it.
+// The grid of a painted list (the averages, the league table) and the texts drawn on it.
 #include "competition/averages_grid.h"
 
 #include "platform/dialog_template.h"
@@ -6,16 +6,23 @@
 
 namespace {
 
-// The lists are drawn in a font of the dialogs' own size, so a whole squad fits the box.
 const platform::Font kListFont{platform::kDialogCharHeight};
 
 } // namespace
 
-TextGrid LayOutAveragesGrid(platform::WindowId box, int columns) {
-    const int width = platform::ClientSize(box).width;
+const platform::Font& ListFont() {
+    return kListFont;
+}
+
+platform::TextMetrics ListFontMetrics(platform::WindowId box) {
     platform::DrawingContext context(box);
     context.setFont(kListFont);
-    const platform::TextMetrics metrics = context.metrics();
+    return context.metrics();
+}
+
+TextGrid LayOutAveragesGrid(platform::WindowId box, int columns) {
+    const int width = platform::ClientSize(box).width;
+    const platform::TextMetrics metrics = ListFontMetrics(box);
     return {width / columns, width % columns / 2, metrics.height + metrics.externalLeading};
 }
 

@@ -1,4 +1,4 @@
-// The grid of a painted averages list and the texts drawn on it.
+// The grid of a painted list (the averages, the league table) and the texts drawn on it.
 #pragma once
 
 #include <string_view>
@@ -6,6 +6,10 @@
 #include "engine/text_grid.h"
 #include "platform/drawing.h"
 #include "platform/types.h"
+
+// The font the painted lists are drawn in: of the dialogs' own size, so a whole squad fits a box.
+const platform::Font& ListFont();
+platform::TextMetrics ListFontMetrics(platform::WindowId box);
 
 // Divides the box's face into the columns given, with rows one line of the list's font apart.
 TextGrid LayOutAveragesGrid(platform::WindowId box, int columns);

@@ -81,7 +81,8 @@ void LayOutResultsBox(platform::WindowId box) {
     SizeBoxFace(box, platform::DialogUnitsToPixelsX(width), platform::DialogUnitsToPixelsY(height));
     const bool narrow = platform::DialogUnitsToPixelsX(width) - 10 <=
                         kShortLabelCharacters * platform::kDialogCharWidth;
-    const int buttonWidth = narrow ? 10 : 22;
+    // Wide enough for "HTML" in the dialogs' font, or for one letter.
+    const int buttonWidth = narrow ? 10 : 30;
     platform::SetControlText(box, kFileButton, narrow ? "F" : "File");
     platform::SetControlText(box, kHtmlButton, narrow ? "H" : "HTML");
     PlaceControlInDialogUnits(box, kOkButton, (width - 32) / 2, height - 22, 32, 16);

@@ -28,6 +28,8 @@ constexpr int kGridCells = 88;
 constexpr int kBoxWidth = 312;
 constexpr int kHeadLine = 1;
 constexpr int kFirstSquadLine = 3;
+// Wide enough for "HTML" in the dialogs' font.
+constexpr int kOutputButtonWidth = 30;
 
 TextGrid Grid;
 
@@ -39,15 +41,21 @@ bool IsLeagueOfSeries() {
     return CurrentLeague.kind >= 1 && CurrentLeague.kind <= 6;
 }
 
-// The box is as tall as its lines with the buttons below them.
+// The box is as tall as its lines with the buttons below them, and wide enough for each cell of
+// the grid to hold a character of the list's font with a cell to spare at either side.
 void LayOutLeagueTableBox(platform::WindowId box) {
-    const int lineHeight = LayOutAveragesGrid(box, kGridCells).lineHeight;
+    const platform::TextMetrics font = ListFontMetrics(box);
+    const int lineHeight = font.height + font.externalLeading;
+    const int width = std::max(platform::DialogUnitsToPixelsX(kBoxWidth),
+                               (kGridCells + 2) * font.averageCharWidth);
     const int height = (LeagueSquads() + 3) * lineHeight + platform::DialogUnitsToPixelsY(32);
-    SizeBoxFace(box, platform::DialogUnitsToPixelsX(kBoxWidth), height);
+    SizeBoxFace(box, width, height);
+    const int right = width * 4 / platform::kDialogCharWidth;
     const int bottom = height * 8 / platform::kDialogCharHeight;
-    PlaceControlInDialogUnits(box, kOkButton, (kBoxWidth - 32) / 2, bottom - 24, 32, 16);
-    PlaceControlInDialogUnits(box, kFileButton, 30, bottom - 23, 22, 14);
-    PlaceControlInDialogUnits(box, kHtmlButton, kBoxWidth - 30, bottom - 23, 22, 14);
+    PlaceControlInDialogUnits(box, kOkButton, (right - 32) / 2, bottom - 24, 32, 16);
+    PlaceControlInDialogUnits(box, kFileButton, 30, bottom - 23, kOutputButtonWidth, 14);
+    PlaceControlInDialogUnits(box, kHtmlButton, right - 8 - kOutputButtonWidth, bottom - 23,
+                              kOutputButtonWidth, 14);
     Grid = LayOutAveragesGrid(box, kGridCells);
     CentreDialog(box);
     platform::FocusControl(box, kOkButton);

@@ -21,24 +21,24 @@ constexpr std::array<ControlTemplate, kRowControls> Row(int i) {
     const int y = 8 + kRowHeight * i;
     return {{
         {ControlKind::PushButton, 200 + i, "Get Squad", 6, y, 50, 14, TextAlignment::Centre},
-        {ControlKind::StaticText, 300 + i, "", 62, y + 3, 98, 10},
-        {ControlKind::RadioButton, 400 + 2 * i, "CPU", 164, y + 2, 30, 10},
-        {ControlKind::RadioButton, 401 + 2 * i, "Human", 198, y + 2, 38, 10},
-        {ControlKind::PushButton, 500 + i, "Clear", 240, y, 32, 14, TextAlignment::Centre},
+        {ControlKind::StaticText, 300 + i, "", 60, y + 3, 96, 10},
+        {ControlKind::RadioButton, 400 + 2 * i, "CPU", 160, y + 2, 38, 10},
+        {ControlKind::RadioButton, 401 + 2 * i, "Human", 200, y + 2, 50, 10},
+        {ControlKind::PushButton, 500 + i, "Clear", 254, y, 32, 14, TextAlignment::Centre},
     }};
 }
 
 constexpr std::array<ControlTemplate, 10> kLeagueControls = {{
-    {ControlKind::StaticText, 599, "Each rubber is played over", 6, kBelowRows + 2, 96, 10},
-    {ControlKind::NumberEdit, 600, "", 104, kBelowRows, 20, 12},
-    {ControlKind::StaticText, 601, "Tests", 128, kBelowRows + 2, 30, 10},
-    {ControlKind::StaticText, 799, "League Name", 6, kBelowRows + 18, 50, 10},
-    {ControlKind::TextEdit, 800, "", 60, kBelowRows + 16, 120, 12},
-    {ControlKind::CheckBox, 700, "PBM/PBeM/Office Pool League", 6, kBelowRows + 34, 130, 10},
-    {ControlKind::CheckBox, 900, "Ball by Ball", 196, kBelowRows + 2, 76, 10},
-    {ControlKind::CheckBox, 901, "Commentary", 196, kBelowRows + 18, 76, 10},
-    {ControlKind::PushButton, 150, "OK", 80, kBelowRows + 52, 44, 16, TextAlignment::Centre, true},
-    {ControlKind::PushButton, 151, "Cancel", 154, kBelowRows + 52, 44, 16, TextAlignment::Centre},
+    {ControlKind::StaticText, 599, "Each rubber is played over", 6, kBelowRows + 2, 116, 10},
+    {ControlKind::NumberEdit, 600, "", 124, kBelowRows, 20, 12},
+    {ControlKind::StaticText, 601, "Tests", 148, kBelowRows + 2, 30, 10},
+    {ControlKind::StaticText, 799, "League Name", 6, kBelowRows + 18, 64, 10},
+    {ControlKind::TextEdit, 800, "", 72, kBelowRows + 16, 120, 12},
+    {ControlKind::CheckBox, 700, "PBM/PBeM/Office Pool League", 6, kBelowRows + 34, 160, 10},
+    {ControlKind::CheckBox, 900, "Ball by Ball", 204, kBelowRows + 2, 80, 10},
+    {ControlKind::CheckBox, 901, "Commentary", 204, kBelowRows + 18, 80, 10},
+    {ControlKind::PushButton, 150, "OK", 88, kBelowRows + 52, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 151, "Cancel", 160, kBelowRows + 52, 44, 16, TextAlignment::Centre},
 }};
 
 constexpr auto BuildControls() {
@@ -59,7 +59,7 @@ constexpr auto kControls = BuildControls();
 
 } // namespace
 
-const platform::DialogTemplate kNewLeagueBox = {"NewLeagueBox", "New League", 278, kBelowRows + 74,
+const platform::DialogTemplate kNewLeagueBox = {"NewLeagueBox", "New League", 292, kBelowRows + 74,
                                                 kControls};
 
 } // namespace resources

@@ -18,15 +18,15 @@ constexpr int kSlots = 20;
 constexpr int kBottom = 262;
 
 constexpr std::array<ControlTemplate, 11> kBottomControls = {{
-    {ControlKind::PushButton, 120, "Computer Side", 8, kBottom, 64, 14},
-    {ControlKind::PushButton, 121, "Last Test Side", 76, kBottom, 64, 14},
-    {ControlKind::StaticText, 410, "1st Bowler", 150, kBottom + 3, 40, 10, TextAlignment::Right},
-    {ControlKind::NumberEdit, 400, "", 192, kBottom + 1, 18, 12},
-    {ControlKind::StaticText, 411, "2nd Bowler", 216, kBottom + 3, 40, 10, TextAlignment::Right},
-    {ControlKind::NumberEdit, 401, "", 258, kBottom + 1, 18, 12},
-    {ControlKind::StaticText, 412, "Wkt Keeper", 282, kBottom + 3, 42, 10, TextAlignment::Right},
-    {ControlKind::NumberEdit, 402, "", 326, kBottom + 1, 18, 12},
-    {ControlKind::PushButton, 150, "OK", 410, kBottom, 60, 14, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 120, "Computer Side", 6, kBottom, 70, 14},
+    {ControlKind::PushButton, 121, "Last Test Side", 78, kBottom, 70, 14},
+    {ControlKind::StaticText, 410, "1st Bowler", 150, kBottom + 3, 46, 10, TextAlignment::Right},
+    {ControlKind::NumberEdit, 400, "", 198, kBottom + 1, 16, 12},
+    {ControlKind::StaticText, 411, "2nd Bowler", 216, kBottom + 3, 46, 10, TextAlignment::Right},
+    {ControlKind::NumberEdit, 401, "", 264, kBottom + 1, 16, 12},
+    {ControlKind::StaticText, 412, "Wkt Keeper", 282, kBottom + 3, 50, 10, TextAlignment::Right},
+    {ControlKind::NumberEdit, 402, "", 334, kBottom + 1, 16, 12},
+    {ControlKind::PushButton, 150, "OK", 358, kBottom, 56, 14, TextAlignment::Centre, true},
     {ControlKind::HorizontalScrollBar, 220, "", 160, 248, 60, 10},
     {ControlKind::HorizontalScrollBar, 320, "", 260, 248, 60, 10},
 }};
@@ -52,8 +52,9 @@ constexpr auto kControls = BuildControls();
 
 } // namespace
 
-// Wide enough for 88 cells of the dialog font; the procedure sets its height to the rows.
-const platform::DialogTemplate kSelectLeagueTeamBox = {"SelectLeagueTeamBox", "Pick Team", 480, 282,
+// Wide enough for 88 cells of the list font, and no wider than the smallest screen; the procedure
+// sets its height to the rows.
+const platform::DialogTemplate kSelectLeagueTeamBox = {"SelectLeagueTeamBox", "Pick Team", 420, 282,
                                                        kControls};
 
 } // namespace resources

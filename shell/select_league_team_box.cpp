@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "competition/averages_grid.h"
 #include "data/league_record.h"
 #include "data/none.h"
 #include "data/state.h"
@@ -53,9 +54,6 @@ constexpr int kBottomRowTop = 262;
 
 using platform::TextAlignment;
 
-// The rows are drawn in a font of the dialogs' own size, so a whole squad and the team fit.
-const platform::Font kListFont{platform::kDialogCharHeight};
-
 // The buttons and edits below the rows.
 constexpr int kBottomControls[] = {kComputerSideButton, kLastTestSideButton, kFirstBowlerEdit,
                                    kSecondBowlerEdit,   kKeeperEdit,         kOkButton,
@@ -92,7 +90,7 @@ bool HasEleven() {
 class RowPainter {
   public:
     explicit RowPainter(platform::WindowId box) : box_(box), context_(box) {
-        context_.setFont(kListFont);
+        context_.setFont(ListFont());
         context_.setBackgroundColour(platform::kButtonFaceColour);
         context_.setOpaqueText(false);
     }
@@ -280,12 +278,7 @@ bool IsLastTestSideOffered() {
 // The rows take the height their font needs; the buttons and edits stand below the team row,
 // and the box ends below them.
 void LayOutBox(platform::WindowId box) {
-    platform::DrawingContext context(box);
-    context.setFont(kListFont);
-    const platform::TextMetrics metrics = context.metrics();
-    const int width = platform::ClientSize(box).width;
-    Choice.grid = {width / kGridCells, width % kGridCells / 2,
-                   metrics.height + metrics.externalLeading};
+    Choice.grid = LayOutAveragesGrid(box, kGridCells);
     const int top = Choice.grid.y(kTeamRow + 1) + Choice.grid.lineHeight / 2;
     int bottom = top;
     for (const int id : kBottomControls) {

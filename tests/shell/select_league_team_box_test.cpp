@@ -29,10 +29,10 @@ constexpr int kFirstBowler = 400;
 constexpr int kSecondBowler = 401;
 constexpr int kKeeper = 402;
 
-// 720 pixels wide on the headless back end: 88 cells of 8 with a margin of 8; rows of the
+// 630 pixels wide on the headless back end: 88 cells of 7 with a margin of 7; rows of the
 // 13-pixel list font with 1 of leading.
 constexpr int X(int cell) {
-    return 8 + 8 * cell;
+    return 7 + 7 * cell;
 }
 constexpr int Y(int row) {
     return 14 * row;
