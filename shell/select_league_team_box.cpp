@@ -24,6 +24,7 @@
 #include "platform/windows.h"
 #include "shell/aggression_bar.h"
 #include "shell/player_words.h"
+#include "shell/team_box_rows.h"
 
 namespace {
 
@@ -64,12 +65,11 @@ constexpr int kBottomControls[] = {kComputerSideButton, kLastTestSideButton, kFi
 struct LeagueTeamChoice {
     int side = 0;
     int shownSlots = 0;
-    int pickNumber[kSquadPlayerSlots] = {};
+    PickOrder picks;
     int battingAggression[kSquadPlayerSlots] = {};
     int bowlingAggression[kSquadPlayerSlots] = {};
     int teamBatting = kStartingAggression;
     int teamBowling = kStartingAggression;
-    int count = 0;
     TextGrid grid;
 };
 
@@ -84,39 +84,14 @@ bool IsFit(int slot) {
 }
 
 bool HasEleven() {
-    return Choice.count == kXIPlayers;
+    return Choice.picks.count == kXIPlayers;
 }
-
-class RowPainter {
-  public:
-    explicit RowPainter(platform::WindowId box) : box_(box), context_(box) {
-        context_.setFont(ListFont());
-        context_.setBackgroundColour(platform::kButtonFaceColour);
-        context_.setOpaqueText(false);
-    }
-
-    void text(TextAlignment alignment, int cell, int row, const std::string& text) {
-        context_.setAlignment(alignment);
-        context_.textOut(Choice.grid.x(cell), Choice.grid.y(row), text);
-    }
-
-    // Clears the texts of a row to the dialog's face, leaving the controls on it.
-    void clear(int row) {
-        const int top = Choice.grid.y(row);
-        context_.fillRect({0, top, platform::ClientSize(box_).width, top + Choice.grid.lineHeight},
-                          platform::kButtonFaceColour);
-    }
-
-  private:
-    platform::WindowId box_;
-    platform::DrawingContext context_;
-};
 
 std::string AggressionText(int value, bool shown) {
     return shown ? Format("%3d", value) : std::string("   ");
 }
 
-void PaintHeads(RowPainter& painter) {
+void PaintHeads(TeamRowPainter& painter) {
     painter.text(TextAlignment::Left, 5, 1, "Player");
     painter.text(TextAlignment::Centre, 31, 1, "Batting");
     painter.text(TextAlignment::Centre, 50, 1, "Bowling");
@@ -128,10 +103,10 @@ void PaintHeads(RowPainter& painter) {
     painter.text(TextAlignment::Left, 48, 2, "Aggression");
 }
 
-void PaintSlotRow(RowPainter& painter, int slot) {
+void PaintSlotRow(TeamRowPainter& painter, int slot) {
     const PlayerStructure& player = SlotPlayer(slot);
     const int row = kFirstSlotRow + slot;
-    const bool picked = Choice.pickNumber[slot] != 0;
+    const bool picked = Choice.picks.number[slot] != 0;
     painter.clear(row);
     painter.text(TextAlignment::Left, 5, row,
                  std::string(TextOfField(SideSquad(Choice.side).displayNames[slot])));
@@ -142,10 +117,10 @@ void PaintSlotRow(RowPainter& painter, int slot) {
     painter.text(TextAlignment::Right, 61, row,
                  AggressionText(Choice.bowlingAggression[slot], picked));
     painter.text(TextAlignment::Centre, 68, row, SquadRowMorale(player));
-    painter.text(TextAlignment::Centre, 82, row, SquadRowStatus(player, Choice.pickNumber[slot]));
+    painter.text(TextAlignment::Centre, 82, row, SquadRowStatus(player, Choice.picks.number[slot]));
 }
 
-void PaintTeamRow(RowPainter& painter) {
+void PaintTeamRow(TeamRowPainter& painter) {
     painter.clear(kTeamRow);
     painter.text(TextAlignment::Left, 22, kTeamRow, "Team");
     painter.text(TextAlignment::Right, 42, kTeamRow,
@@ -155,17 +130,17 @@ void PaintTeamRow(RowPainter& painter) {
 }
 
 void RepaintSlotRow(platform::WindowId box, int slot) {
-    RowPainter painter(box);
+    TeamRowPainter painter(box, Choice.grid, &ListFont());
     PaintSlotRow(painter, slot);
 }
 
 void RepaintTeamRow(platform::WindowId box) {
-    RowPainter painter(box);
+    TeamRowPainter painter(box, Choice.grid, &ListFont());
     PaintTeamRow(painter);
 }
 
 void PaintSelectLeagueTeamBox(platform::WindowId box) {
-    RowPainter painter(box);
+    TeamRowPainter painter(box, Choice.grid, &ListFont());
     PaintHeads(painter);
     for (int slot = 0; slot < Choice.shownSlots; ++slot) {
         PaintSlotRow(painter, slot);
@@ -233,7 +208,7 @@ void EnableTeamControls(platform::WindowId box) {
 // The ticks, bars and rows follow the choice.
 void ShowChoice(platform::WindowId box) {
     for (int slot = 0; slot < Choice.shownSlots; ++slot) {
-        const bool picked = Choice.pickNumber[slot] != 0;
+        const bool picked = Choice.picks.number[slot] != 0;
         platform::CheckControl(box, kFirstSlotBox + slot, picked);
         platform::EnableControl(box, kFirstBattingBar + slot, picked);
         platform::EnableControl(box, kFirstBowlingBar + slot, picked);
@@ -244,11 +219,6 @@ void ShowChoice(platform::WindowId box) {
     platform::SetScrollPosition(box, kTeamBattingBar, Choice.teamBatting);
     platform::SetScrollPosition(box, kTeamBowlingBar, Choice.teamBowling);
     EnableTeamControls(box);
-}
-
-void ClearPicks() {
-    std::fill(std::begin(Choice.pickNumber), std::end(Choice.pickNumber), 0);
-    Choice.count = 0;
 }
 
 void ResetAggressions() {
@@ -298,7 +268,7 @@ void LayOutBox(platform::WindowId box) {
 
 void InitSelectLeagueTeamBox(platform::WindowId box) {
     LayOutBox(box);
-    ClearPicks();
+    Choice.picks.clear();
     ResetAggressions();
     PlaceSlotControls(box);
     CentreDialog(box);
@@ -313,20 +283,14 @@ void ToggleSlot(platform::WindowId box, int slot) {
     if (slot >= Choice.shownSlots) {
         return;
     }
-    const int number = Choice.pickNumber[slot];
-    if (number != 0) {
-        --Choice.count;
-        for (int other = 0; other < Choice.shownSlots; ++other) {
-            if (Choice.pickNumber[other] > number) {
-                --Choice.pickNumber[other];
-                RepaintSlotRow(box, other);
-            }
+    if (Choice.picks.number[slot] != 0) {
+        for (const int renumbered : Choice.picks.untick(slot, Choice.shownSlots)) {
+            RepaintSlotRow(box, renumbered);
         }
-        Choice.pickNumber[slot] = 0;
     } else if (IsFit(slot)) {
-        Choice.pickNumber[slot] = ++Choice.count;
+        Choice.picks.tick(slot);
     }
-    const bool picked = Choice.pickNumber[slot] != 0;
+    const bool picked = Choice.picks.number[slot] != 0;
     platform::CheckControl(box, kFirstSlotBox + slot, picked);
     platform::EnableControl(box, kFirstBattingBar + slot, picked);
     platform::EnableControl(box, kFirstBowlingBar + slot, picked);
@@ -379,13 +343,7 @@ void PickComputerSide(platform::WindowId box) {
     const int side = Choice.side;
     PickComputerTeam(side);
     ResetAggressions();
-    ClearPicks();
-    for (int place = 0; place < kXIPlayers; ++place) {
-        const int slot = CurrentTest->xi[place][side];
-        if (slot >= 0 && slot < Choice.shownSlots && Choice.pickNumber[slot] == 0) {
-            Choice.pickNumber[slot] = ++Choice.count;
-        }
-    }
+    Choice.picks.numberXI(side, Choice.shownSlots);
     ShowChoice(box);
     ShowBattingNumber(box, kFirstBowlerEdit, Current.bowlerList[0][side]);
     ShowBattingNumber(box, kSecondBowlerEdit, Current.bowlerList[1][side]);
@@ -429,15 +387,16 @@ void PickLastTestSide(platform::WindowId box) {
     }
     const TestStructure& test = *last->test;
     const int side = last->side;
-    ClearPicks();
+    Choice.picks.clear();
     for (int place = 0; place < kXIPlayers; ++place) {
         const int slot = test.xi[place][side];
-        if (slot < 0 || slot >= Choice.shownSlots || Choice.pickNumber[slot] != 0 || !IsFit(slot)) {
+        if (slot < 0 || slot >= Choice.shownSlots || Choice.picks.number[slot] != 0 ||
+            !IsFit(slot)) {
             continue;
         }
         Choice.battingAggression[slot] = Clamped(test.enteredBattingAggression[place][side]);
         Choice.bowlingAggression[slot] = Clamped(test.enteredBowlingAggression[place][side]);
-        Choice.pickNumber[slot] = ++Choice.count;
+        Choice.picks.tick(slot);
     }
     Choice.teamBatting = Clamped(test.teamBattingAggression[side]);
     Choice.teamBowling = Clamped(test.teamBowlingAggression[side]);
@@ -447,7 +406,7 @@ void PickLastTestSide(platform::WindowId box) {
         ShowBattingNumber(box, kSecondBowlerEdit, test.secondOpeningBowler[side]);
         const int keeper = test.keeper[side];
         ShowBattingNumber(box, kKeeperEdit,
-                          keeper < kSquadPlayerSlots ? Choice.pickNumber[keeper] - 1 : -1);
+                          keeper < kSquadPlayerSlots ? Choice.picks.number[keeper] - 1 : -1);
     }
 }
 
@@ -506,7 +465,7 @@ void StoreEnteredTeam(platform::WindowId box) {
     const int side = Choice.side;
     TestStructure& test = *CurrentTest;
     for (int slot = 0; slot < Choice.shownSlots; ++slot) {
-        const int number = Choice.pickNumber[slot];
+        const int number = Choice.picks.number[slot];
         if (number >= 1 && number <= kXIPlayers) {
             test.xi[number - 1][side] = std::int16_t(slot);
             test.enteredBattingAggression[number - 1][side] =

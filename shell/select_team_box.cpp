@@ -22,6 +22,7 @@
 #include "platform/windows.h"
 #include "shell/last_test_side.h"
 #include "shell/player_words.h"
+#include "shell/team_box_rows.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ using platform::TextAlignment;
 struct TeamChoice {
     int side = 0;
     int shownSlots = 0; // the squad slots with a row and a check box
-    int pickNumber[kSquadPlayerSlots] = {};
-    int count = 0;
+    PickOrder picks;
     TextGrid grid;
 };
 
@@ -60,31 +60,7 @@ bool IsFit(int slot) {
     return SlotPlayer(slot).injuryTests == 0;
 }
 
-class RowPainter {
-  public:
-    explicit RowPainter(platform::WindowId box) : box_(box), context_(box) {
-        context_.setBackgroundColour(platform::kButtonFaceColour);
-        context_.setOpaqueText(false);
-    }
-
-    void text(TextAlignment alignment, int cell, int row, const std::string& text) {
-        context_.setAlignment(alignment);
-        context_.textOut(Choice.grid.x(cell), Choice.grid.y(row), text);
-    }
-
-    // Clears a row to the dialog's face before it is drawn again.
-    void clear(int row) {
-        const int top = Choice.grid.y(row);
-        context_.fillRect({0, top, platform::ClientSize(box_).width, top + Choice.grid.lineHeight},
-                          platform::kButtonFaceColour);
-    }
-
-  private:
-    platform::WindowId box_;
-    platform::DrawingContext context_;
-};
-
-void PaintHeads(RowPainter& painter) {
+void PaintHeads(TeamRowPainter& painter) {
     painter.text(TextAlignment::Left, 5, 1, "Player");
     painter.text(TextAlignment::Centre, 30, 1, "Batting");
     painter.text(TextAlignment::Right, 40, 1, "Skill");
@@ -94,7 +70,7 @@ void PaintHeads(RowPainter& painter) {
     painter.text(TextAlignment::Centre, 81, 1, "Status");
 }
 
-void PaintSlotRow(RowPainter& painter, int slot) {
+void PaintSlotRow(TeamRowPainter& painter, int slot) {
     const PlayerStructure& player = SlotPlayer(slot);
     const int row = kFirstSlotRow + slot;
     painter.clear(row);
@@ -105,16 +81,16 @@ void PaintSlotRow(RowPainter& painter, int slot) {
     painter.text(TextAlignment::Centre, 49, row, SquadRowBowlingType(player.bowlingType));
     painter.text(TextAlignment::Right, 59, row, Format("%d", int(player.bowlingSkill)));
     painter.text(TextAlignment::Centre, 67, row, SquadRowMorale(player));
-    painter.text(TextAlignment::Centre, 81, row, SquadRowStatus(player, Choice.pickNumber[slot]));
+    painter.text(TextAlignment::Centre, 81, row, SquadRowStatus(player, Choice.picks.number[slot]));
 }
 
 void RepaintSlotRow(platform::WindowId box, int slot) {
-    RowPainter painter(box);
+    TeamRowPainter painter(box, Choice.grid, nullptr);
     PaintSlotRow(painter, slot);
 }
 
 void PaintSelectTeamBox(platform::WindowId box) {
-    RowPainter painter(box);
+    TeamRowPainter painter(box, Choice.grid, nullptr);
     PaintHeads(painter);
     for (int slot = 0; slot < Choice.shownSlots; ++slot) {
         PaintSlotRow(painter, slot);
@@ -139,15 +115,10 @@ void PlaceSlotBoxes(platform::WindowId box) {
 // The ticks follow the pick numbers; OK is enabled with exactly eleven picked.
 void ShowPicks(platform::WindowId box) {
     for (int slot = 0; slot < Choice.shownSlots; ++slot) {
-        platform::CheckControl(box, kFirstSlotBox + slot, Choice.pickNumber[slot] != 0);
+        platform::CheckControl(box, kFirstSlotBox + slot, Choice.picks.number[slot] != 0);
         RepaintSlotRow(box, slot);
     }
-    platform::EnableControl(box, kOkButton, Choice.count == kXIPlayers);
-}
-
-void ClearPicks() {
-    std::fill(std::begin(Choice.pickNumber), std::end(Choice.pickNumber), 0);
-    Choice.count = 0;
+    platform::EnableControl(box, kOkButton, Choice.picks.count == kXIPlayers);
 }
 
 void EnableButtons(platform::WindowId box) {
@@ -169,7 +140,7 @@ void EnableButtons(platform::WindowId box) {
 
 void InitSelectTeamBox(platform::WindowId box) {
     Choice.grid = GridOfBox(box, kGridCells);
-    ClearPicks();
+    Choice.picks.clear();
     PlaceSlotBoxes(box);
     CentreDialog(box);
     platform::SetWindowText(box, "Select team for " +
@@ -183,35 +154,23 @@ void ToggleSlot(platform::WindowId box, int slot) {
     if (slot >= Choice.shownSlots) {
         return;
     }
-    const int number = Choice.pickNumber[slot];
-    if (number != 0) {
+    if (Choice.picks.number[slot] != 0) {
         platform::CheckControl(box, kFirstSlotBox + slot, false);
-        --Choice.count;
-        for (int other = 0; other < Choice.shownSlots; ++other) {
-            if (Choice.pickNumber[other] > number) {
-                --Choice.pickNumber[other];
-                RepaintSlotRow(box, other);
-            }
+        for (const int renumbered : Choice.picks.untick(slot, Choice.shownSlots)) {
+            RepaintSlotRow(box, renumbered);
         }
-        Choice.pickNumber[slot] = 0;
     } else if (IsFit(slot)) {
         platform::CheckControl(box, kFirstSlotBox + slot, true);
-        Choice.pickNumber[slot] = ++Choice.count;
+        Choice.picks.tick(slot);
     }
-    platform::EnableControl(box, kOkButton, Choice.count == kXIPlayers);
+    platform::EnableControl(box, kOkButton, Choice.picks.count == kXIPlayers);
     RepaintSlotRow(box, slot);
 }
 
 // The computer's XI, which it has stored in the Test, numbered in its batting order.
 void PickComputerSide(platform::WindowId box) {
     PickComputerTeam(Choice.side);
-    ClearPicks();
-    for (int place = 0; place < kXIPlayers; ++place) {
-        const int slot = CurrentTest->xi[place][Choice.side];
-        if (slot >= 0 && slot < Choice.shownSlots && Choice.pickNumber[slot] == 0) {
-            Choice.pickNumber[slot] = ++Choice.count;
-        }
-    }
+    Choice.picks.numberXI(Choice.side, Choice.shownSlots);
     ShowPicks(box);
 }
 
@@ -221,10 +180,11 @@ void PickLastTestSide(platform::WindowId box) {
     if (!last) {
         return;
     }
-    ClearPicks();
+    Choice.picks.clear();
     for (const int slot : *last) {
-        if (slot >= 0 && slot < Choice.shownSlots && Choice.pickNumber[slot] == 0 && IsFit(slot)) {
-            Choice.pickNumber[slot] = ++Choice.count;
+        if (slot >= 0 && slot < Choice.shownSlots && Choice.picks.number[slot] == 0 &&
+            IsFit(slot)) {
+            Choice.picks.tick(slot);
         }
     }
     ShowPicks(box);
@@ -248,7 +208,7 @@ void ShowAverages(int button) {
 // series keeps it as the squad's last league XI.
 void StorePickedXI(platform::WindowId box) {
     for (int slot = 0; slot < Choice.shownSlots; ++slot) {
-        const int number = Choice.pickNumber[slot];
+        const int number = Choice.picks.number[slot];
         if (number >= 1 && number <= kXIPlayers) {
             CurrentTest->xi[number - 1][Choice.side] = std::int16_t(slot);
         }
@@ -279,7 +239,7 @@ void HandleCommand(platform::WindowId box, int id) {
         ShowAverages(id);
         break;
     case kOkButton:
-        if (Choice.count == kXIPlayers) {
+        if (Choice.picks.count == kXIPlayers) {
             StorePickedXI(box);
         }
         return;
@@ -303,7 +263,7 @@ void SelectTeamBoxProc(platform::WindowId box, const platform::Message& message)
     case platform::kCloseMessage:
         // The Test cannot start without an XI: a close is an OK, and is refused until there
         // is one.
-        if (Choice.count == kXIPlayers) {
+        if (Choice.picks.count == kXIPlayers) {
             StorePickedXI(box);
         }
         break;

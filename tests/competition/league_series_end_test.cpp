@@ -30,18 +30,6 @@ namespace {
 
 using platform::DialogAction;
 
-void RunChainToRest() {
-    for (;;) {
-        if (platform::DeliverOneMessage()) {
-            continue;
-        }
-        if (WaitingForClick != 1) {
-            return;
-        }
-        platform::PostWindowMessage(platform::MainWindow(), {WM_CONTINUEPLAY, 0, 0});
-    }
-}
-
 void Script(const char* box, std::vector<DialogAction> actions) {
     Headless().dialogScripts.push_back({box, std::move(actions)});
 }
@@ -153,7 +141,7 @@ TEST_F(LeagueSeriesEnd, AReplayAskedForAtTheEndIsNotOverwrittenByTheNextFixture)
     Script("NewTestBox", {DialogAction::click(150)});
     Script("ConditionsBox", {DialogAction::click(150)});
     Headless().onMessageBox = nullptr;
-    RunChainToRest();
+    RunChainUnattended();
     EXPECT_EQ(ReplayState, 0);
     EXPECT_EQ(CurrentSeries.squad[0], 0);
     EXPECT_EQ(CurrentLeague.round, 0);

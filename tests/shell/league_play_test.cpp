@@ -32,19 +32,6 @@ namespace {
 using platform::DialogAction;
 using platform::WindowId;
 
-// Hands every message on until none is left, continuing whenever play waits for a click.
-void RunChainToRest() {
-    for (;;) {
-        if (platform::DeliverOneMessage()) {
-            continue;
-        }
-        if (WaitingForClick != 1) {
-            return;
-        }
-        platform::PostWindowMessage(platform::MainWindow(), {WM_CONTINUEPLAY, 0, 0});
-    }
-}
-
 void Script(const char* box, std::vector<DialogAction> actions) {
     Headless().dialogScripts.push_back({box, std::move(actions)});
 }
@@ -86,7 +73,7 @@ TEST_F(PlayedLeague, AComputerLeagueOfFourSquadsPlaysFromItsBoxToItsEnd) {
                               DialogAction::click(150)});
     const std::vector<SquadStructure> before(SquadTable, SquadTable + TableCounts.squads);
     platform::PressKey("Ctrl+L");
-    RunChainToRest();
+    RunChainUnattended();
     EXPECT_TRUE(Headless().scriptFaults.empty());
     EXPECT_EQ(Headless().shownDialogs,
               (std::vector<std::string>{"NewLeagueBox", "LeagueResultsBox", "LeagueTableBox"}));
@@ -145,7 +132,7 @@ TEST_F(PlayedLeague, APlayByMailLeagueOfFourSquadsPlaysRoundByRoundWithTheirOrde
     Script("NewLeagueBox", setUp);
     InstallMatchBoxes();
     platform::ChooseMenuCommand(1800);
-    RunChainToRest();
+    RunChainUnattended();
     ASSERT_EQ(CurrentLeague.kind, kPlayByMailLeague);
     int fixtures = 0;
     while (LeagueComplete == 0 && fixtures < 20) {
@@ -165,7 +152,7 @@ TEST_F(PlayedLeague, APlayByMailLeagueOfFourSquadsPlaysRoundByRoundWithTheirOrde
         }
         ASSERT_FALSE(platform::IsMenuItemGreyed(1810));
         platform::ChooseMenuCommand(1810);
-        RunChainToRest();
+        RunChainUnattended();
         ASSERT_TRUE(Headless().scriptFaults.empty()) << Headless().scriptFaults.front();
         ++fixtures;
     }

@@ -32,22 +32,9 @@ namespace {
 using platform::DialogAction;
 using platform::WindowId;
 
-// Hands every message on until none is left, continuing whenever play waits for a click.
-void RunChainToRest() {
-    for (;;) {
-        if (platform::DeliverOneMessage()) {
-            continue;
-        }
-        if (WaitingForClick != 1) {
-            return;
-        }
-        platform::PostWindowMessage(platform::MainWindow(), {WM_CONTINUEPLAY, 0, 0});
-    }
-}
-
 void ChooseCommand(int command) {
     platform::ChooseMenuCommand(command);
-    RunChainToRest();
+    RunChainUnattended();
 }
 
 // The tables whose figures a replay must not touch.
