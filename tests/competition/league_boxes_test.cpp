@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -254,6 +255,30 @@ TEST_F(LeagueBoxes, AFixtureInProgressIsKeptInTheGridAndShownInTheSummary) {
               "Cinderfell won by 3 wkts.");
     EXPECT_EQ(std::memcmp(&CurrentSeries, live.get(), sizeof CurrentSeries), 0);
     EXPECT_EQ(ReplayState, 0);
+}
+
+// While a replay runs the series replayed stands in the live one's place; the fixture in progress
+// kept in the grid is the live series set aside, and viewing leaves both where they were.
+TEST_F(LeagueBoxes, DuringAReplayTheLiveSeriesIsTheOneKeptInTheGrid) {
+    InstallFixtureInProgress();
+    SavedSeries = CurrentSeries;
+    SetTextField(CurrentSeries.tests[0].status, "In progress. [Replay]");
+    CurrentSeries.sideControl[0] = kReplayedSide;
+    CurrentSeries.sideControl[1] = kReplayedSide;
+    ReplayState = 0x4001;
+    const auto replayed = std::make_unique<SeriesStructure>(CurrentSeries);
+    const auto live = std::make_unique<SeriesStructure>(SavedSeries);
+    const CurrentStructure state = Current;
+    Script("LeagueResultsBox", {DialogAction::click(421), DialogAction::click(150)});
+    Script("SeriesSummaryBox", {DialogAction::click(150)});
+    RunLeagueResultsBox();
+    EXPECT_TRUE(Headless().scriptFaults.empty());
+    EXPECT_EQ(std::string(TextOfField(LeagueSeriesGrid[21].tests[0].status)),
+              "Cinderfell won by 3 wkts.");
+    EXPECT_EQ(std::memcmp(&CurrentSeries, replayed.get(), sizeof CurrentSeries), 0);
+    EXPECT_EQ(std::memcmp(&SavedSeries, live.get(), sizeof SavedSeries), 0);
+    EXPECT_EQ(std::memcmp(&Current, &state, sizeof Current), 0);
+    EXPECT_EQ(ReplayState, 0x4001);
 }
 
 TEST_F(LeagueBoxes, AReplayAskedForFromTheGridClosesTheBoxFirst) {

@@ -120,7 +120,8 @@ TEST_F(LeagueSetup, TheBoxProposesTheNamedSquadsAndOkStartsTheLeagueWithItsFirst
         EXPECT_EQ(SquadTable[squads[slot]].leagueSlot, slot);
     }
     EXPECT_EQ(CurrentLeague.ballByBallWanted, 1);
-    EXPECT_EQ(CurrentLeague.commentaryWanted, 1u);
+    const std::uint32_t commentary = CurrentLeague.commentaryWanted;
+    EXPECT_EQ(commentary, 1u);
     EXPECT_EQ(LeagueComplete, 0);
     EXPECT_EQ(LeagueSetupChoices.testCount, 2);
     // Round 1 by home squads' names: Southby v Eastmark, then Westholm v Northland.

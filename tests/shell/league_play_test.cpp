@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/league_start.h"
 #include "competition/state.h"
 #include "data/database_file.h"
 #include "data/state.h"
@@ -168,6 +169,41 @@ TEST_F(PlayedLeague, APlayByMailLeagueOfFourSquadsPlaysRoundByRoundWithTheirOrde
         EXPECT_EQ(Points(slot), 15 * (row.home.won + row.away.won) +
                                     10 * (row.home.tied + row.away.tied) +
                                     5 * (row.home.drawn + row.away.drawn) + bonus);
+    }
+}
+
+// Nine and ten squads fill the fixture table to its last round: the league moves through every
+// fixture between two squads, byes skipped, and ends as its round reaches the table's end.
+TEST_F(PlayedLeague, NineAndTenSquadsPlayEveryFixtureOnceToTheTablesEnd) {
+    for (const int squads : {10, 9}) {
+        SCOPED_TRACE(squads);
+        LeagueSetupChoices = LeagueChoices{};
+        CurrentLeague.kind = 0;
+        Options.gameBits = 0;
+        std::vector<DialogAction> setUp(std::size_t(10 - squads), DialogAction::click(500));
+        setUp.push_back(DialogAction::type(600, "1"));
+        setUp.push_back(DialogAction::click(150));
+        Script("NewLeagueBox", setUp);
+        Script("LeagueResultsBox", {DialogAction::click(150)});
+        Script("LeagueTableBox", {DialogAction::click(150)});
+        StartNewLeague();
+        ASSERT_EQ(CurrentLeague.squadCount, squads);
+        std::vector<std::pair<int, int>> played = {
+            {CurrentSeries.squad[0], CurrentSeries.squad[1]}};
+        for (int step = 0; step < 100; ++step) {
+            PlayNextLeagueTest();
+            if (LeagueComplete != 0) {
+                break;
+            }
+            played.emplace_back(CurrentSeries.squad[0], CurrentSeries.squad[1]);
+        }
+        EXPECT_TRUE(Headless().scriptFaults.empty());
+        EXPECT_EQ(LeagueComplete, 1);
+        EXPECT_EQ(int(played.size()), squads * (squads - 1));
+        std::sort(played.begin(), played.end());
+        EXPECT_EQ(std::adjacent_find(played.begin(), played.end()), played.end());
+        EXPECT_EQ(CurrentLeague.round, 20);
+        platform::ResetMessageQueue();
     }
 }
 
