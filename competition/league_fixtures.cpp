@@ -63,6 +63,10 @@ LeagueFixture HomeTo(std::uint16_t home, std::uint16_t away) {
 
 } // namespace
 
+int LeagueSquadCount() {
+    return std::clamp<int>(CurrentLeague.squadCount, 0, kMaxLeagueSquads);
+}
+
 int EvenLeagueSquads(int squads) {
     return squads + squads % 2;
 }

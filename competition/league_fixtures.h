@@ -9,6 +9,9 @@
 // and the other pairings in the order of their home squads' names.
 void BuildLeagueFixtures(int squads);
 
+// The current league's number of squads, kept within its slots.
+int LeagueSquadCount();
+
 // The squads rounded up to even: two for each pairing of a round.
 int EvenLeagueSquads(int squads);
 

@@ -32,10 +32,6 @@ constexpr int kSlots = kMaxLeagueSquads;
 // Output buttons narrower than this many average characters, less a margin, take one letter.
 constexpr int kShortLabelCharacters = 30;
 
-int LeagueSquads() {
-    return std::clamp<int>(CurrentLeague.squadCount, 0, kSlots);
-}
-
 int CellId(int home, int away) {
     return kFirstCell + 10 * home + away;
 }
@@ -52,7 +48,7 @@ void ShowControl(platform::WindowId box, int id, bool shown) {
 }
 
 void FillCells(platform::WindowId box) {
-    const int squads = LeagueSquads();
+    const int squads = LeagueSquadCount();
     for (int i = 0; i < kSlots; ++i) {
         const bool used = i < squads;
         platform::SetControlText(box, kFirstColumnHead + i, used ? LeagueResultsShortName(i) : "");
@@ -75,7 +71,7 @@ void FillCells(platform::WindowId box) {
 
 // The box fits its squads; when it is narrow the output buttons show one letter.
 void LayOutResultsBox(platform::WindowId box) {
-    const int squads = LeagueSquads();
+    const int squads = LeagueSquadCount();
     const int width = squads * 25 + 46;
     const int height = squads * 15 + 52;
     SizeBoxFace(box, platform::DialogUnitsToPixelsX(width), platform::DialogUnitsToPixelsY(height));
@@ -103,7 +99,7 @@ void ResultsBoxCommand(platform::WindowId box, int id) {
     if (id >= kFirstCell && id < kFirstCell + 10 * kSlots) {
         const int home = (id - kFirstCell) / 10;
         const int away = (id - kFirstCell) % 10;
-        if (home < LeagueSquads() && away < LeagueSquads() && home != away) {
+        if (home < LeagueSquadCount() && away < LeagueSquadCount() && home != away) {
             ViewLeagueFixtureSeries(home, away);
         }
         return;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "competition/league_fixtures.h"
 #include "competition/sort_index.h"
 #include "competition/state.h"
 #include "data/state.h"
@@ -11,10 +12,6 @@
 #include "platform/desktop.h"
 
 namespace {
-
-int SquadSlots() {
-    return std::clamp<int>(CurrentLeague.squadCount, 0, kMaxLeagueSquads);
-}
 
 float RateOf(std::int32_t runs, std::int32_t wickets) {
     return wickets != 0 ? float(runs) / float(wickets) : float(runs);
@@ -71,7 +68,7 @@ std::string NameOf(int slot, bool shortName, bool fromCopy) {
 } // namespace
 
 void ComputeLeagueTable() {
-    const int squads = SquadSlots();
+    const int squads = LeagueSquadCount();
     SizeSortIndex(std::size_t(squads));
     float net[kMaxLeagueSquads];
     for (int slot = 0; slot < squads; ++slot) {

@@ -6,6 +6,7 @@
 #include "competition/averages_grid.h"
 #include "competition/league_box_views.h"
 #include "competition/league_boxes.h"
+#include "competition/league_fixtures.h"
 #include "competition/league_table.h"
 #include "competition/state.h"
 #include "data/state.h"
@@ -33,12 +34,8 @@ constexpr int kOutputButtonWidth = 30;
 
 TextGrid Grid;
 
-int LeagueSquads() {
-    return std::clamp<int>(CurrentLeague.squadCount, 0, kMaxLeagueSquads);
-}
-
 bool IsLeagueOfSeries() {
-    return CurrentLeague.kind >= 1 && CurrentLeague.kind <= 6;
+    return IsLeagueOfSeriesKind(CurrentLeague.kind);
 }
 
 // The box is as tall as its lines with the buttons below them, and wide enough for each cell of
@@ -48,7 +45,7 @@ void LayOutLeagueTableBox(platform::WindowId box) {
     const int lineHeight = font.height + font.externalLeading;
     const int width = std::max(platform::DialogUnitsToPixelsX(kBoxWidth),
                                (kGridCells + 2) * font.averageCharWidth);
-    const int height = (LeagueSquads() + 3) * lineHeight + platform::DialogUnitsToPixelsY(32);
+    const int height = (LeagueSquadCount() + 3) * lineHeight + platform::DialogUnitsToPixelsY(32);
     SizeBoxFace(box, width, height);
     const int right = width * 4 / platform::kDialogCharWidth;
     const int bottom = height * 8 / platform::kDialogCharHeight;
@@ -107,7 +104,7 @@ void PaintLeagueTable(platform::WindowId box) {
     PaintVenueHeads(painter, 33, 49);
     PaintVenueHeads(painter, 60, 76);
     painter.right("Pts", 88, kHeadLine);
-    for (int i = 0; i < LeagueSquads(); ++i) {
+    for (int i = 0; i < LeagueSquadCount(); ++i) {
         const int slot = SortIndex[std::size_t(i)];
         const LeagueTableRow& row = CurrentLeague.table[slot];
         const int line = kFirstSquadLine + i;

@@ -97,10 +97,6 @@ void PutSeriesBackAfterReplay() {
     platform::EnableMenuItem(kResultsCommand, Current.useSeriesCopies != 1);
 }
 
-bool IsLeagueOfSeries(std::uint16_t league) {
-    return league >= 1 && league <= 6;
-}
-
 void RepaintMainWindow() {
     CallIfInstalled(InstalledMatchScreen().repaintMainWindow);
 }
@@ -157,7 +153,7 @@ void EndSeries() {
         Enable({1800, 2003}, true);
         platform::EnableMenuItem(2001, false);
     }
-    if (!replay && IsLeagueOfSeries(league) && watched) {
+    if (!replay && IsLeagueOfSeriesKind(league) && watched) {
         ShowSeriesResults();
         RunLeagueTableBox();
     }
@@ -176,7 +172,7 @@ void EndSeries() {
     if (league == 0) {
         Current.testIndex = kNone16;
     }
-    if (!replay && IsLeagueOfSeries(league)) {
+    if (!replay && IsLeagueOfSeriesKind(league)) {
         GoOnWithLeagueOfSeries();
     }
     if (!replay && league == kPlayByMailLeague) {

@@ -27,7 +27,7 @@ constexpr int kItemsEnabledInSeries[] = {1205, 1002};
 // A league that has played its last fixture gives way to the new series.
 void SwitchOffFinishedLeague() {
     const std::uint16_t kind = CurrentLeague.kind;
-    const bool league = (kind >= 1 && kind <= 6) || kind == kPlayByMailLeague;
+    const bool league = IsLeagueOfSeriesKind(kind) || kind == kPlayByMailLeague;
     if (league && !platform::IsMenuItemGreyed(kNewLeagueItem)) {
         CurrentLeague.kind = 0;
     }

@@ -82,5 +82,10 @@ constexpr int LeagueGridIndex(int home, int away) {
     return home * kMaxLeagueSquads + away;
 }
 
+// A league whose fixtures are series of one to six Tests, by the league's kind.
+inline bool IsLeagueOfSeriesKind(std::uint16_t kind) {
+    return kind >= 1 && kind <= 6;
+}
+
 // Resets the league, its grid of series and every squad's league data; the kind is kept.
 void InitLeagueStructure(LeagueStructure& league);

@@ -29,7 +29,7 @@ std::array<int, kXIPlaces> XIOf(const TestStructure& test, int side) {
 } // namespace
 
 bool IsLeagueOfSeries() {
-    return CurrentLeague.kind >= 1 && CurrentLeague.kind <= 6;
+    return IsLeagueOfSeriesKind(CurrentLeague.kind);
 }
 
 std::optional<std::array<int, 11>> LastTestSide(int side) {

@@ -21,7 +21,7 @@ bool NoTestLeftToStart() {
 }
 
 bool LeagueOfSeriesRuns() {
-    return CurrentLeague.kind >= 1 && CurrentLeague.kind <= 6;
+    return IsLeagueOfSeriesKind(CurrentLeague.kind);
 }
 
 std::string SquadName(int side) {

@@ -21,10 +21,6 @@ namespace {
 constexpr int kAwayNameEnd = 70;
 constexpr int kLinkedNameWidth = 30;
 
-int LeagueSquads() {
-    return std::clamp<int>(CurrentLeague.squadCount, 0, kMaxLeagueSquads);
-}
-
 std::string SquadName(int slot) {
     const int squad = CurrentLeague.squad[slot];
     return SquadTable != nullptr && squad >= 0 && squad < TableCounts.squads
@@ -102,7 +98,7 @@ void WriteLeagueResultsHtml() {
 }
 
 void WriteLinkedLeagueResultsHtml() {
-    const int squads = LeagueSquads();
+    const int squads = LeagueSquadCount();
     WriteHtmlH3("League Results");
     BeginHtmlPre();
     ClearLineBuffer();
@@ -127,7 +123,7 @@ void WriteLinkedLeagueResultsHtml() {
 }
 
 void WriteLeagueFixturesHtml() {
-    const int squads = LeagueSquads();
+    const int squads = LeagueSquadCount();
     const int rounds = 2 * (EvenLeagueSquads(squads) - 1);
     WriteHtmlH3("League Fixtures");
     for (int round = 0; round < rounds && round < kLeagueRounds; ++round) {

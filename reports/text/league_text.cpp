@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "competition/league_fixtures.h"
 #include "competition/league_table.h"
 #include "competition/state.h"
 #include "data/state.h"
@@ -14,12 +15,8 @@
 
 namespace {
 
-int LeagueSquads() {
-    return std::clamp<int>(CurrentLeague.squadCount, 0, kMaxLeagueSquads);
-}
-
 bool IsLeagueOfSeries() {
-    return CurrentLeague.kind >= 1 && CurrentLeague.kind <= 6;
+    return IsLeagueOfSeriesKind(CurrentLeague.kind);
 }
 
 std::string Number(int value) {
@@ -96,7 +93,7 @@ void WriteLeagueTableText() {
 
 void WriteLeagueTableLines() {
     WriteTableHeads();
-    for (int i = 0; i < LeagueSquads(); ++i) {
+    for (int i = 0; i < LeagueSquadCount(); ++i) {
         WriteTableRow(SortIndex[std::size_t(i)]);
     }
 }
@@ -104,11 +101,11 @@ void WriteLeagueTableLines() {
 void WriteLeagueResultsText() {
     WriteCentredLine("League Results");
     WriteNewLine();
-    WriteLeagueResultsLines((48 - 5 * LeagueSquads()) / 2);
+    WriteLeagueResultsLines((48 - 5 * LeagueSquadCount()) / 2);
 }
 
 void WriteLeagueResultsLines(int margin) {
-    const int squads = LeagueSquads();
+    const int squads = LeagueSquadCount();
     ClearLineBuffer();
     for (int away = 0; away < squads; ++away) {
         PutTextCentred(LeagueResultsShortName(away), 31 + margin + 5 * away);
