@@ -20,7 +20,7 @@ void KeepFixtureInProgress() {
         !IsRealFixture(*fixture)) {
         return;
     }
-    const int cell = fixture->homeSlot * kMaxLeagueSquads + fixture->awaySlot;
+    const int cell = LeagueGridIndex(fixture->homeSlot, fixture->awaySlot);
     LeagueSeriesGrid[cell] = ReplayState != 0 ? SavedSeries : CurrentSeries;
 }
 
@@ -28,7 +28,7 @@ void KeepFixtureInProgress() {
 
 void ViewLeagueFixtureSeries(int homeSlot, int awaySlot) {
     KeepFixtureInProgress();
-    const int cell = homeSlot * kMaxLeagueSquads + awaySlot;
+    const int cell = LeagueGridIndex(homeSlot, awaySlot);
     platform::SendWindowMessage(platform::MainWindow(),
                                 {platform::kCommandMessage, kResultsCommand, cell + 1});
 }

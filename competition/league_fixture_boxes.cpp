@@ -104,7 +104,7 @@ const SeriesStructure* GridSeriesOf(const LeagueFixture& fixture) {
     if (LeagueSeriesGrid == nullptr) {
         return nullptr;
     }
-    return &LeagueSeriesGrid[fixture.homeSlot * kMaxLeagueSquads + fixture.awaySlot];
+    return &LeagueSeriesGrid[LeagueGridIndex(fixture.homeSlot, fixture.awaySlot)];
 }
 
 void InitSummaryBox(platform::WindowId box) {

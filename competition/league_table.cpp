@@ -31,7 +31,7 @@ const SeriesStructure* HomeSeriesOf(int slot) {
     if (LeagueSeriesGrid == nullptr) {
         return nullptr;
     }
-    return &LeagueSeriesGrid[slot == 0 ? 1 : slot * kMaxLeagueSquads];
+    return &LeagueSeriesGrid[slot == 0 ? LeagueGridIndex(0, 1) : LeagueGridIndex(slot, 0)];
 }
 
 const SquadStructure* DatabaseSquadOf(int slot) {

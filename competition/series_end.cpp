@@ -108,7 +108,7 @@ void StoreFinishedFixture() {
     if (fixture == nullptr || !IsRealFixture(*fixture) || LeagueSeriesGrid == nullptr) {
         return;
     }
-    const int cell = fixture->homeSlot * kMaxLeagueSquads + fixture->awaySlot;
+    const int cell = LeagueGridIndex(fixture->homeSlot, fixture->awaySlot);
     CurrentLeague.results[fixture->homeSlot][fixture->awaySlot].seriesIndex = std::uint16_t(cell);
     LeagueSeriesGrid[cell] = CurrentSeries;
 }

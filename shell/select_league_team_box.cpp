@@ -368,7 +368,7 @@ std::optional<LastLeagueTest> FindLastLeagueTest() {
         }
         if (fixture.homeSlot == slot || fixture.awaySlot == slot) {
             const SeriesStructure& series =
-                LeagueSeriesGrid[fixture.homeSlot * kMaxLeagueSquads + fixture.awaySlot];
+                LeagueSeriesGrid[LeagueGridIndex(fixture.homeSlot, fixture.awaySlot)];
             return LastLeagueTest{&series.tests[0], fixture.homeSlot == slot ? 0 : 1};
         }
     }

@@ -37,7 +37,7 @@ std::string PlayedWord(const LeagueResultCell& cell, int home, int away) {
         return "lost to";
     }
     const SeriesStructure* series =
-        LeagueSeriesGrid != nullptr ? &LeagueSeriesGrid[home * kMaxLeagueSquads + away] : nullptr;
+        LeagueSeriesGrid != nullptr ? &LeagueSeriesGrid[LeagueGridIndex(home, away)] : nullptr;
     const bool tied =
         series != nullptr && TextOfField(series->tests[0].status).find("Tied") != std::string::npos;
     return tied ? "tied with" : "drew with";
@@ -72,7 +72,7 @@ void WriteFixtureLine(const LeagueFixture& fixture) {
     PutTextAt(awayName, kAwayNameEnd - int(awayName.size()));
     PutTextCentred(word, 35);
     if (played && playByMail) {
-        WriteLinkedLine(Formatted("test%04d.htm", home * kMaxLeagueSquads + away));
+        WriteLinkedLine(Formatted("test%04d.htm", LeagueGridIndex(home, away)));
     } else if (played && (Options.outputBits & kExtendedLeagueHtml) != 0) {
         WriteLinkedLine(Formatted("series%1d%1d.htm", home, away));
     } else {
