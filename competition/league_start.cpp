@@ -11,6 +11,7 @@
 #include "competition/series_start.h"
 #include "competition/state.h"
 #include "data/none.h"
+#include "data/position_file.h"
 #include "data/state.h"
 #include "data/text_field.h"
 #include "engine/match_flow.h"
@@ -193,6 +194,9 @@ void StartNewLeague() {
         CurrentSeries.testCount = 1;
         CurrentSeries.weatherInterrupts = 0;
         CurrentLeague.pairing = -1;
+        // No Test is due until the first round is played; the league is kept as it starts.
+        Current.testIndex = kNone16;
+        SaveCurrentPosition(0);
     } else {
         InstallFixtureSides(CurrentLeague.fixtures[0][0]);
     }

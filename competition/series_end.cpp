@@ -13,6 +13,7 @@
 #include "data/database_file.h"
 #include "data/folders.h"
 #include "data/none.h"
+#include "data/position_file.h"
 #include "data/state.h"
 #include "engine/match_flow.h"
 #include "engine/match_messages.h"
@@ -126,11 +127,13 @@ void GoOnWithLeagueOfSeries() {
     RepaintMainWindow();
 }
 
-// After the last fixture of a round its fixtures are shown together.
+// After the last fixture of a round its fixtures are shown together and the league is kept as it
+// stands, for the next round to go on from.
 void GoOnWithPlayByMailLeague() {
     StoreFinishedFixture();
     if (CurrentLeague.pairing + 1 == PairingsPerRound(CurrentLeague.squadCount)) {
         RunLeagueSummaryBox();
+        SaveCurrentPosition(0);
     }
     platform::EnableMenuItem(kPlayNextLeagueSeriesItem, true);
     RepaintMainWindow();

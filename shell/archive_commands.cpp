@@ -1,6 +1,8 @@
 // The commands of the Archive menu.
 #include "shell/archive_commands.h"
 
+#include "competition/league_boxes.h"
+#include "competition/state.h"
 #include "data/archive_files.h"
 #include "data/state.h"
 #include "engine/match_flow.h"
@@ -13,6 +15,9 @@ namespace {
 
 constexpr int kResultsCommand = 1205;
 constexpr int kArchiveSeriesItem = 2000;
+constexpr int kArchiveLeagueItem = 2001;
+constexpr int kLeagueTableItem = 1801;
+constexpr int kLeagueResultsItem = 1802;
 
 } // namespace
 
@@ -40,5 +45,21 @@ int ViewArchivedSeries() {
     platform::EnableMenuItem(kArchiveSeriesItem, false);
     Current.useSeriesCopies = 1;
     PostMainWindowMessage(platform::kCommandMessage, kResultsCommand);
+    return 0;
+}
+
+int ViewArchivedLeague() {
+    if (ChooseLeagueFileName("League.lea", true) == 0 || LoadArchivedLeague(CurrentFileName) == 0) {
+        return 0;
+    }
+    platform::EnableMenuItem(kResultsCommand, false);
+    platform::EnableMenuItem(kLeagueTableItem, true);
+    platform::EnableMenuItem(kLeagueResultsItem, true);
+    platform::EnableMenuItem(kArchiveSeriesItem, false);
+    platform::EnableMenuItem(kArchiveLeagueItem, false);
+    Current.useSeriesCopies = 1;
+    LeagueComplete = 1;
+    RunLeagueTableBox();
+    RunLeagueResultsBox();
     return 0;
 }

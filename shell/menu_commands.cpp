@@ -154,6 +154,7 @@ constexpr std::array kCommands = {
     MenuCommand{2000, IgnoringAnswer<ArchiveSeries>},
     MenuCommand{2001, IgnoringAnswer<ArchiveLeague>},
     MenuCommand{2002, IgnoringAnswer<ViewArchivedSeries>},
+    MenuCommand{2003, IgnoringAnswer<ViewArchivedLeague>},
     MenuCommand{2100, WithoutArgument<DisplayOptionsCommand>},
     MenuCommand{2101, WithoutArgument<AggressionOptionsCommand>},
     MenuCommand{2102, WithoutArgument<GameOptionsCommand>},

@@ -11,6 +11,7 @@
 
 #include "competition/series_end.h"
 #include "competition/state.h"
+#include "data/folders.h"
 #include "data/series_copies.h"
 #include "data/state.h"
 #include "data/text_field.h"
@@ -118,6 +119,8 @@ TEST_F(LeagueSeriesEnd, APlayByMailRoundEndsWithItsFixtures) {
         EndSeries();
         EXPECT_TRUE(Headless().scriptFaults.empty());
         EXPECT_EQ(Headless().shownDialogs.size(), std::size_t(pairing + 1));
+        // The position is kept once the round is over.
+        EXPECT_EQ(GetSavedPositionPath(nullptr), pairing == 1);
         EXPECT_FALSE(platform::IsMenuItemGreyed(1810));
         EXPECT_TRUE(platform::IsMenuItemGreyed(1201));
     }

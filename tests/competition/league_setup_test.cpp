@@ -12,6 +12,7 @@
 #include "competition/league_start.h"
 #include "competition/state.h"
 #include "data/none.h"
+#include "data/position_file.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "data/text_field.h"
@@ -23,6 +24,7 @@
 #include "tests/competition/setup_tables_fixture.h"
 #include "tests/engine/posted_messages.h"
 #include "tests/support/headless.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ class LeagueSetup : public ::testing::Test {
         platform::SetMainMenu(resources::MainMenuResource(), {});
         SetDefaultOptions(Options);
         Options.gameBits = 0;
+        DatabasePath = folder / "Setup.db";
     }
 
     static void Script(const char* box, std::vector<DialogAction> actions) {
@@ -66,6 +69,8 @@ class LeagueSetup : public ::testing::Test {
         }
         return texts;
     }
+
+    TempFolder folder;
 };
 
 bool Shown(WindowId box, int id) {
@@ -215,6 +220,13 @@ TEST_F(LeagueSetup, APlayByMailLeagueIsNamedAndWaitsForItsFirstRound) {
     EXPECT_EQ(CurrentLeague.pairing, -1);
     EXPECT_EQ(LeagueSetupChoices.testCount, 1);
     EXPECT_TRUE(PostedMessages().empty());
+    EXPECT_TRUE(Headless().shownBoxes.empty());
+    // The league is kept as it starts: read back, it waits for its first round.
+    const auto started = std::make_unique<LeagueStructure>(CurrentLeague);
+    InitLeagueStructure(CurrentLeague);
+    CurrentLeague.kind = 0;
+    ASSERT_EQ(LoadSavedPosition(), 1);
+    EXPECT_EQ(std::memcmp(&CurrentLeague, started.get(), sizeof CurrentLeague), 0);
     for (const int item : {1810, 1901, 1909}) {
         EXPECT_FALSE(platform::IsMenuItemGreyed(item)) << item;
     }

@@ -10,18 +10,23 @@
 #include <vector>
 
 #include "competition/league_start.h"
+#include "competition/league_table.h"
 #include "competition/state.h"
 #include "data/database_file.h"
 #include "data/state.h"
 #include "data/text_field.h"
+#include "engine/match_flow.h"
 #include "engine/match_messages.h"
 #include "engine/random_generator.h"
+#include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/menu.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
 #include "shell/match_boxes.h"
 #include "shell/menu_commands.h"
+#include "shell/position_commands.h"
+#include "shell/program_state.h"
 #include "shell/series_runner.h"
 #include "shell/series_steps.h"
 #include "shell/state.h"
@@ -205,6 +210,146 @@ TEST_F(PlayedLeague, NineAndTenSquadsPlayEveryFixtureOnceToTheTablesEnd) {
         EXPECT_EQ(CurrentLeague.round, 20);
         platform::ResetMessageQueue();
     }
+}
+
+// The chain handled message by message, answering every pause for a click, until the stop point
+// is reached (true) or nothing is left to handle (false).
+bool RunChainUntil(bool (*reached)()) {
+    for (;;) {
+        if (platform::DeliverOneMessage()) {
+            if (reached != nullptr && reached()) {
+                return true;
+            }
+            continue;
+        }
+        if (WaitingForClick != 1) {
+            return false;
+        }
+        PostMainWindowMessage(WM_CONTINUEPLAY, 0);
+    }
+}
+
+// What a league leaves at its end: the league, its grid of series and the players' figures.
+struct LeagueOutcome {
+    LeagueStructure league;
+    std::vector<SeriesStructure> grid;
+    std::vector<PlayerStructure> players;
+
+    static LeagueOutcome Now() {
+        return {CurrentLeague,
+                {LeagueSeriesGrid, LeagueSeriesGrid + kLeagueGridSeries},
+                {PlayerTable, PlayerTable + TableCounts.players}};
+    }
+};
+
+// A position saved in the middle of an over of the second fixture's first Test, read back as
+// after a new start of the program, plays the league on to the same end as the league that went
+// on uninterrupted.
+TEST_F(PlayedLeague, ALeagueSavedInTheMiddleOfATestGoesOnToTheSameEnd) {
+    std::vector<DialogAction> setUp(8, DialogAction::click(502));
+    setUp.push_back(DialogAction::type(600, "2"));
+    setUp.push_back(DialogAction::click(150));
+    Script("NewLeagueBox", setUp);
+    platform::ChooseMenuCommand(1800);
+    ASSERT_TRUE(RunChainUntil([] {
+        return CurrentLeague.round == 1 && Current.legalBalls == 3 && CurrentInnings != nullptr &&
+               CurrentInnings->balls > 60;
+    }));
+    ASSERT_EQ(CurrentLeague.squadCount, 2);
+    WriteDataCommand();
+    ASSERT_EQ(Headless().shownBoxes.back().text, "Current data position successfully saved.");
+    const RandomState generator = Random;
+    Script("LeagueResultsBox", {DialogAction::click(150)});
+    Script("LeagueTableBox", {DialogAction::click(150)});
+    RunChainUntil(nullptr);
+    ASSERT_EQ(LeagueComplete, 1);
+    const LeagueOutcome uninterrupted = LeagueOutcome::Now();
+
+    ResetProgramState();
+    Headless().reset();
+    DatabasePath = folder / "Quillmont Test Database.db";
+    SetDefaultOptions(Options);
+    OpenUnattendedMainWindow();
+    InstallSeriesSteps();
+    InstallMainMenu();
+    Random = generator;
+    Script("LeagueResultsBox", {DialogAction::click(150)});
+    Script("LeagueTableBox", {DialogAction::click(150)});
+    ResumeSavedPosition();
+    RunChainUntil(nullptr);
+    EXPECT_TRUE(Headless().scriptFaults.empty());
+    ASSERT_EQ(LeagueComplete, 1);
+    const LeagueOutcome resumed = LeagueOutcome::Now();
+    EXPECT_EQ(std::memcmp(&resumed.league, &uninterrupted.league, sizeof resumed.league), 0);
+    for (int home = 0; home < 2; ++home) {
+        for (int away = 0; away < 2; ++away) {
+            const int cell = LeagueGridIndex(home, away);
+            EXPECT_EQ(std::memcmp(&resumed.grid[cell], &uninterrupted.grid[cell],
+                                  sizeof(SeriesStructure)),
+                      0)
+                << cell;
+        }
+    }
+    ASSERT_EQ(resumed.players.size(), uninterrupted.players.size());
+    EXPECT_EQ(std::memcmp(resumed.players.data(), uninterrupted.players.data(),
+                          resumed.players.size() * sizeof(PlayerStructure)),
+              0);
+}
+
+// A league archived at its end is shown again, table then results, from its series' own
+// squads over the database as it is; the archived league is not played on.
+TEST_F(PlayedLeague, AnArchivedLeagueIsShownAgainThroughItsTableAndResults) {
+    std::vector<DialogAction> setUp(7, DialogAction::click(503));
+    setUp.push_back(DialogAction::type(600, "1"));
+    setUp.push_back(DialogAction::click(150));
+    Script("NewLeagueBox", setUp);
+    Script("LeagueResultsBox", {DialogAction::click(150)});
+    Script("LeagueTableBox", {DialogAction::click(150)});
+    platform::ChooseMenuCommand(1800);
+    RunChainToRest();
+    ASSERT_EQ(LeagueComplete, 1);
+    ASSERT_EQ(CurrentLeague.squadCount, 3);
+    const std::filesystem::path archive = folder / "Autumn.lea";
+    Headless().fileAnswers.push_back({archive, 1});
+    platform::ChooseMenuCommand(2001);
+    RunChainToRest();
+    ASSERT_EQ(Headless().shownBoxes.back().text, "Current League successfully Archived.");
+    const auto archived = std::make_unique<LeagueStructure>(CurrentLeague);
+    std::vector<std::string> names;
+    for (int slot = 0; slot < 3; ++slot) {
+        names.push_back(std::string(TextOfField(SquadTable[CurrentLeague.squad[slot]].name)));
+    }
+
+    // The squads are renamed in the database meanwhile; the archive keeps their names.
+    for (int slot = 0; slot < 3; ++slot) {
+        SetTextField(SquadTable[CurrentLeague.squad[slot]].name, "Renamed");
+    }
+    InitLeagueStructure(CurrentLeague);
+    CurrentLeague.kind = 0;
+    std::vector<std::string> shownNames;
+    std::string shownScore;
+    Headless().fileAnswers.push_back({archive, 1});
+    Script("LeagueTableBox", {DialogAction::look([&shownNames](WindowId) {
+                                  for (int slot = 0; slot < 3; ++slot) {
+                                      shownNames.push_back(LeagueTableSquadName(slot));
+                                  }
+                              }),
+                              DialogAction::click(150)});
+    Script("LeagueResultsBox", {DialogAction::look([&shownScore](WindowId box) {
+                                    shownScore = platform::ControlText(box, 401);
+                                }),
+                                DialogAction::click(150)});
+    platform::ChooseMenuCommand(2003);
+    RunChainToRest();
+    EXPECT_TRUE(Headless().scriptFaults.empty());
+    EXPECT_EQ(std::memcmp(&CurrentLeague, archived.get(), sizeof CurrentLeague), 0);
+    EXPECT_EQ(shownNames, names);
+    const LeagueResultCell& cell = CurrentLeague.results[0][1];
+    EXPECT_EQ(shownScore, std::to_string(cell.homeWins) + " - " + std::to_string(cell.awayWins));
+    EXPECT_EQ(LeagueComplete, 1);
+    EXPECT_TRUE(platform::IsMenuItemGreyed(1205));
+    EXPECT_TRUE(platform::IsMenuItemGreyed(2001));
+    EXPECT_FALSE(platform::IsMenuItemGreyed(1801));
 }
 
 } // namespace
