@@ -27,20 +27,36 @@ int NextTestRecord() {
     return Current.testIndex < CurrentSeries.testCount ? Current.testIndex : -1;
 }
 
+// One step of the chain: a message handed on (1), a click given to play that waits for one (0),
+// or nothing left to do (-1).
+int StepChain() {
+    if (platform::DeliverOneMessage()) {
+        return 1;
+    }
+    if (WaitingForClick != 1) {
+        return -1;
+    }
+    PostMainWindowMessage(WM_CONTINUEPLAY, 0);
+    return 0;
+}
+
 } // namespace
 
 std::int64_t RunChainUnattended() {
     std::int64_t handled = 0;
-    for (;;) {
-        if (platform::DeliverOneMessage()) {
-            ++handled;
-            continue;
-        }
-        if (WaitingForClick != 1) {
-            return handled;
-        }
-        PostMainWindowMessage(WM_CONTINUEPLAY, 0);
+    for (int step = StepChain(); step >= 0; step = StepChain()) {
+        handled += step;
     }
+    return handled;
+}
+
+bool RunChainUntil(bool (*reached)()) {
+    for (int step = StepChain(); step >= 0; step = StepChain()) {
+        if (step > 0 && reached()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void OpenUnattendedMainWindow() {

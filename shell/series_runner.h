@@ -10,6 +10,10 @@
 // number of messages handled.
 std::int64_t RunChainUnattended();
 
+// The same until a message handed on leaves the state the test given looks for (true), or
+// nothing is left to hand on (false).
+bool RunChainUntil(bool (*reached)());
+
 // Makes a main window for the chain to post to, with the engine's steps installed.
 void OpenUnattendedMainWindow();
 

@@ -212,23 +212,6 @@ TEST_F(PlayedLeague, NineAndTenSquadsPlayEveryFixtureOnceToTheTablesEnd) {
     }
 }
 
-// The chain handled message by message, answering every pause for a click, until the stop point
-// is reached (true) or nothing is left to handle (false).
-bool RunChainUntil(bool (*reached)()) {
-    for (;;) {
-        if (platform::DeliverOneMessage()) {
-            if (reached != nullptr && reached()) {
-                return true;
-            }
-            continue;
-        }
-        if (WaitingForClick != 1) {
-            return false;
-        }
-        PostMainWindowMessage(WM_CONTINUEPLAY, 0);
-    }
-}
-
 // What a league leaves at its end: the league, its grid of series and the players' figures.
 struct LeagueOutcome {
     LeagueStructure league;
@@ -261,7 +244,7 @@ TEST_F(PlayedLeague, ALeagueSavedInTheMiddleOfATestGoesOnToTheSameEnd) {
     const RandomState generator = Random;
     Script("LeagueResultsBox", {DialogAction::click(150)});
     Script("LeagueTableBox", {DialogAction::click(150)});
-    RunChainUntil(nullptr);
+    RunChainUnattended();
     ASSERT_EQ(LeagueComplete, 1);
     const LeagueOutcome uninterrupted = LeagueOutcome::Now();
 
@@ -276,7 +259,7 @@ TEST_F(PlayedLeague, ALeagueSavedInTheMiddleOfATestGoesOnToTheSameEnd) {
     Script("LeagueResultsBox", {DialogAction::click(150)});
     Script("LeagueTableBox", {DialogAction::click(150)});
     ResumeSavedPosition();
-    RunChainUntil(nullptr);
+    RunChainUnattended();
     EXPECT_TRUE(Headless().scriptFaults.empty());
     ASSERT_EQ(LeagueComplete, 1);
     const LeagueOutcome resumed = LeagueOutcome::Now();
@@ -306,13 +289,13 @@ TEST_F(PlayedLeague, AnArchivedLeagueIsShownAgainThroughItsTableAndResults) {
     Script("LeagueResultsBox", {DialogAction::click(150)});
     Script("LeagueTableBox", {DialogAction::click(150)});
     platform::ChooseMenuCommand(1800);
-    RunChainToRest();
+    RunChainUnattended();
     ASSERT_EQ(LeagueComplete, 1);
     ASSERT_EQ(CurrentLeague.squadCount, 3);
     const std::filesystem::path archive = folder / "Autumn.lea";
     Headless().fileAnswers.push_back({archive, 1});
     platform::ChooseMenuCommand(2001);
-    RunChainToRest();
+    RunChainUnattended();
     ASSERT_EQ(Headless().shownBoxes.back().text, "Current League successfully Archived.");
     const auto archived = std::make_unique<LeagueStructure>(CurrentLeague);
     std::vector<std::string> names;
@@ -340,7 +323,7 @@ TEST_F(PlayedLeague, AnArchivedLeagueIsShownAgainThroughItsTableAndResults) {
                                 }),
                                 DialogAction::click(150)});
     platform::ChooseMenuCommand(2003);
-    RunChainToRest();
+    RunChainUnattended();
     EXPECT_TRUE(Headless().scriptFaults.empty());
     EXPECT_EQ(std::memcmp(&CurrentLeague, archived.get(), sizeof CurrentLeague), 0);
     EXPECT_EQ(shownNames, names);

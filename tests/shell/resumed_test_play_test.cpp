@@ -98,23 +98,6 @@ void PrintTo(const StopPoint& point, std::ostream* out) {
     *out << point.name;
 }
 
-// The chain handled message by message, answering every pause for a click, until the stop point
-// is reached (true) or nothing is left to handle (false).
-bool RunChain(bool (*reached)()) {
-    for (;;) {
-        if (platform::DeliverOneMessage()) {
-            if (reached != nullptr && reached()) {
-                return true;
-            }
-            continue;
-        }
-        if (WaitingForClick != 1) {
-            return false;
-        }
-        PostMainWindowMessage(WM_CONTINUEPLAY, 0);
-    }
-}
-
 // What the end of a Test leaves: the Test, the series, the state of play, the players' figures
 // and both logs.
 struct Outcome {
@@ -146,7 +129,7 @@ class ResumedTest : public StarterSeries, public ::testing::WithParamInterface<S
         Current.testIndex = std::uint16_t(point.oneOffNumber);
         for (int test = 0; test + 1 < point.tests; ++test) {
             PostMainWindowMessage(WM_STARTTEST, std::uint32_t(test));
-            RunChain(nullptr);
+            RunChainUnattended();
         }
     }
 
@@ -189,7 +172,7 @@ TEST_P(ResumedTest, PlaysOnToTheSameTestAsTheOneThatWentOnUninterrupted) {
         Headless().reset();
         SetUpStopPoint(point, seed);
         PostMainWindowMessage(WM_STARTTEST, std::uint32_t(record));
-        stopped = RunChain(point.reached);
+        stopped = RunChainUntil(point.reached);
     }
     ASSERT_TRUE(stopped);
     SCOPED_TRACE(testing::Message() << "seed " << seed - 1);
@@ -203,7 +186,7 @@ TEST_P(ResumedTest, PlaysOnToTheSameTestAsTheOneThatWentOnUninterrupted) {
     const std::string savedBallByBall = ReadFileBytes(ballByBall);
     const std::string savedCommentary = ReadFileBytes(commentary);
     EXPECT_EQ(savedBallByBall.substr(savedBallByBall.size() - 23), "Saved Current Position\n");
-    RunChain(nullptr);
+    RunChainUnattended();
     const Outcome uninterrupted = OutcomeNow(record);
     ASSERT_NE(std::string(CurrentSeries.tests[record].status).rfind("In progress", 0), 0u);
 
@@ -214,7 +197,7 @@ TEST_P(ResumedTest, PlaysOnToTheSameTestAsTheOneThatWentOnUninterrupted) {
     ResumeSavedPosition();
     EXPECT_TRUE(Headless().shownBoxes.empty());
     EXPECT_TRUE(SameBytes(Current.progress, progress));
-    RunChain(nullptr);
+    RunChainUnattended();
     const Outcome resumed = OutcomeNow(record);
     // The Test played on with the options it was started with; the player has his own back.
     if (point.otherOptions) {
