@@ -163,6 +163,7 @@ int ScrollPosition(WindowId parent, int id) {
 void SetListItems(WindowId parent, int id, std::vector<std::string> items) {
     Update(parent, id, [&](WindowRecord& record) {
         record.items = std::move(items);
+        record.chosenItems.assign(record.items.size(), false);
         ++record.itemsVersion;
         Choose(record, -1);
     });
@@ -188,6 +189,20 @@ void SelectListItem(WindowId parent, int id, int index) {
 int SelectedListItem(WindowId parent, int id) {
     const WindowRecord* record = Control(parent, id);
     return record != nullptr ? record->selection : -1;
+}
+
+void ChooseListItem(WindowId parent, int id, int index, bool chosen) {
+    Update(parent, id, [&](WindowRecord& record) {
+        if (index >= 0 && index < int(record.chosenItems.size())) {
+            record.chosenItems[std::size_t(index)] = chosen;
+        }
+    });
+}
+
+bool IsListItemChosen(WindowId parent, int id, int index) {
+    const WindowRecord* record = Control(parent, id);
+    return record != nullptr && index >= 0 && index < int(record->chosenItems.size()) &&
+           record->chosenItems[std::size_t(index)];
 }
 
 int TypeAheadEntry(const std::vector<std::string>& items, std::string_view typed) {
@@ -231,6 +246,17 @@ void NoteListSelection(WindowId control, int index) {
     if (record == nullptr || !Choose(*record, index)) {
         return;
     }
+    NotifyWindowChanged(control);
+    PostNotification(*record, kNotifySelectionChanged);
+}
+
+void NoteListChoices(WindowId control, const std::vector<bool>& chosen) {
+    WindowRecord* record = MutableWindow(control);
+    if (record == nullptr || chosen.size() != record->items.size() ||
+        chosen == record->chosenItems) {
+        return;
+    }
+    record->chosenItems = chosen;
     NotifyWindowChanged(control);
     PostNotification(*record, kNotifySelectionChanged);
 }

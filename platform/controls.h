@@ -54,4 +54,9 @@ std::string ListItemText(WindowId parent, int id, int index);
 void SelectListItem(WindowId parent, int id, int index);
 int SelectedListItem(WindowId parent, int id);
 
+// A list of several choices: each entry is chosen or not, and new entries come unchosen. Choosing
+// from the program notifies nobody.
+void ChooseListItem(WindowId parent, int id, int index, bool chosen);
+bool IsListItemChosen(WindowId parent, int id, int index);
+
 } // namespace platform

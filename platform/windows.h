@@ -22,10 +22,11 @@ enum class ControlKind {
     TextEdit, // one line of text
     HorizontalScrollBar,
     GroupBox,
-    ListBox,       // one choice, entries in the order given
-    DropDownCombo, // the choice shown, the list opened on demand
-    SimpleCombo,   // an edit line over a list that stays open; typing chooses the first match
-    MultiLineEdit, // lines of text with a vertical scroll bar
+    ListBox,         // one choice, entries in the order given
+    MultiChoiceList, // any number of entries chosen, each click choosing or unchoosing one
+    DropDownCombo,   // the choice shown, the list opened on demand
+    SimpleCombo,     // an edit line over a list that stays open; typing chooses the first match
+    MultiLineEdit,   // lines of text with a vertical scroll bar
 };
 
 enum class TextAlignment { Left, Centre, Right };
@@ -74,6 +75,8 @@ struct WindowRecord {
     std::vector<std::string> items;
     int selection = -1;
     std::uint32_t itemsVersion = 0;
+    // A list of several choices: whether each entry is chosen.
+    std::vector<bool> chosenItems;
 
     // Dialogs.
     std::string templateName;
@@ -145,6 +148,9 @@ void NoteFrameInsets(WindowId window, const Insets& frame);
 // For the back ends: the user chose an entry of a list or combo box (-1 none); the parent hears
 // of a change.
 void NoteListSelection(WindowId control, int index);
+// For the back ends: the entries of a list of several choices the user has chosen now, one flag
+// per entry; the parent hears of a change.
+void NoteListChoices(WindowId control, const std::vector<bool>& chosen);
 // For the back ends: the user double-clicked the chosen entry of a list, or pressed Enter on it.
 void NoteListActivated(WindowId control);
 

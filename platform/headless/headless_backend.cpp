@@ -15,6 +15,21 @@ void Settle(WindowId dialog) {
     }
 }
 
+// A click on an entry: it becomes the choice, or in a list of several choices is chosen or
+// unchosen.
+void SelectAsClicked(WindowId control, int entry) {
+    const WindowRecord* record = FindWindow(control);
+    if (record == nullptr || record->control != ControlKind::MultiChoiceList) {
+        NoteListSelection(control, entry);
+        return;
+    }
+    std::vector<bool> chosen = record->chosenItems;
+    if (entry >= 0 && entry < int(chosen.size())) {
+        chosen[std::size_t(entry)] = !chosen[std::size_t(entry)];
+    }
+    NoteListChoices(control, chosen);
+}
+
 void Act(WindowId dialog, const DialogAction& action) {
     switch (action.kind) {
     case DialogAction::Kind::Click:
@@ -28,7 +43,7 @@ void Act(WindowId dialog, const DialogAction& action) {
                                    PackScroll(action.request, action.position), action.id});
         break;
     case DialogAction::Kind::Select:
-        NoteListSelection(ControlWindow(dialog, action.id), action.position);
+        SelectAsClicked(ControlWindow(dialog, action.id), action.position);
         break;
     case DialogAction::Kind::DoubleClick:
         NoteListActivated(ControlWindow(dialog, action.id));

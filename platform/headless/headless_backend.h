@@ -30,7 +30,8 @@ struct DialogAction {
     static DialogAction scroll(int id, ScrollRequest request, int position = 0) {
         return {Kind::Scroll, id, {}, request, position, {}};
     }
-    // Chooses an entry of a list or combo box as a click on it does (-1 none).
+    // Chooses an entry of a list or combo box as a click on it does (-1 none); in a list of
+    // several choices the click chooses or unchooses the entry.
     static DialogAction select(int id, int entry) {
         return {Kind::Select, id, {}, kScrollLineLeft, entry, {}};
     }

@@ -88,10 +88,8 @@ class SimpleComboWidget : public QWidget {
     }
 };
 
-// Shows a record's entries on a list widget, replacing them only when they changed, and its
-// choice, without reporting either back as the user's.
-void SyncList(const WindowRecord& control, QListWidget& list) {
-    const QSignalBlocker blocker(list);
+// Shows a record's entries on a list widget, replacing them only when they changed.
+void ShowListEntries(const WindowRecord& control, QListWidget& list) {
     const QVariant shown = list.property("itemsVersion");
     if (!shown.isValid() || shown.toUInt() != control.itemsVersion) {
         list.clear();
@@ -100,12 +98,36 @@ void SyncList(const WindowRecord& control, QListWidget& list) {
         }
         list.setProperty("itemsVersion", control.itemsVersion);
     }
+}
+
+// Shows a record's entries and its choice, without reporting either back as the user's.
+void SyncList(const WindowRecord& control, QListWidget& list) {
+    const QSignalBlocker blocker(list);
+    ShowListEntries(control, list);
     if (list.currentRow() != control.selection) {
         list.setCurrentRow(control.selection);
     }
     if (QListWidgetItem* chosen = list.currentItem()) {
         chosen->setSelected(true);
         list.scrollToItem(chosen);
+    }
+}
+
+// The entries of a list of several choices as its widget shows them chosen.
+std::vector<bool> ChosenRows(const QListWidget& list) {
+    std::vector<bool> chosen(std::size_t(list.count()), false);
+    for (int row = 0; row < list.count(); ++row) {
+        chosen[std::size_t(row)] = list.item(row)->isSelected();
+    }
+    return chosen;
+}
+
+// Shows a list of several choices' entries and which of them are chosen.
+void SyncMultiChoiceList(const WindowRecord& control, QListWidget& list) {
+    const QSignalBlocker blocker(list);
+    ShowListEntries(control, list);
+    for (int row = 0; row < list.count() && row < int(control.chosenItems.size()); ++row) {
+        list.item(row)->setSelected(control.chosenItems[std::size_t(row)]);
     }
 }
 
@@ -269,6 +291,14 @@ QWidget* CreateControlWidget(const WindowRecord& control, QWidget* parent) {
         QObject::connect(list, &QListWidget::itemActivated, list, [id] { NoteListActivated(id); });
         return list;
     }
+    case ControlKind::MultiChoiceList: {
+        auto* list = new QListWidget(parent);
+        list->setSelectionMode(QAbstractItemView::MultiSelection);
+        const WindowId id = control.id;
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                         [id, list] { NoteListChoices(id, ChosenRows(*list)); });
+        return list;
+    }
     case ControlKind::DropDownCombo: {
         auto* combo = new QComboBox(parent);
         const WindowId id = control.id;
@@ -330,6 +360,9 @@ void SyncControlWidget(const WindowRecord& control, QWidget& widget) {
     }
     case ControlKind::ListBox:
         SyncList(control, static_cast<QListWidget&>(widget));
+        break;
+    case ControlKind::MultiChoiceList:
+        SyncMultiChoiceList(control, static_cast<QListWidget&>(widget));
         break;
     case ControlKind::DropDownCombo:
         SyncCombo(control, static_cast<QComboBox&>(widget));

@@ -107,6 +107,32 @@ TEST_F(ListControls, TypingInAListOrADropDownChoosesNothing) {
     }
 }
 
+TEST_F(ListControls, AListOfSeveralChoicesKeepsEachEntrysChoiceAndNotifiesOnTheUsersChanges) {
+    const WindowId control = Make(ControlKind::MultiChoiceList);
+    platform::ChooseListItem(main, 200, 1, true);
+    platform::ChooseListItem(main, 200, 3, true);
+    platform::ChooseListItem(main, 200, 4, true); // out of range: nothing
+    Headless().runUntilIdle();
+    EXPECT_TRUE(heard.empty());
+    const std::vector<bool> afterProgram = {false, true, false, true};
+    EXPECT_EQ(platform::FindWindow(control)->chosenItems, afterProgram);
+
+    // The user's change is heard once; the same choices again, or a count that does not match
+    // the entries, are not.
+    platform::NoteListChoices(control, {true, true, false, false});
+    platform::NoteListChoices(control, {true, true, false, false});
+    platform::NoteListChoices(control, {false});
+    Headless().runUntilIdle();
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{200, platform::kNotifySelectionChanged}}));
+    EXPECT_TRUE(platform::IsListItemChosen(main, 200, 0));
+    EXPECT_FALSE(platform::IsListItemChosen(main, 200, 3));
+    EXPECT_FALSE(platform::IsListItemChosen(main, 200, 9));
+
+    // New entries come unchosen.
+    platform::SetListItems(main, 200, {"Bay", "Cove"});
+    EXPECT_EQ(platform::FindWindow(control)->chosenItems, (std::vector<bool>{false, false}));
+}
+
 TEST_F(ListControls, AMultiLineEditKeepsItsLinesAndWhetherItMayBeTyped) {
     platform::ControlSpec spec;
     spec.kind = ControlKind::MultiLineEdit;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 #include "platform/controls.h"
@@ -114,6 +115,36 @@ TEST_F(QtListWidgets, ADropDownComboAndAListChooseByKeyAndByTypingTheStartOfAnEn
         EXPECT_EQ(heard.size(), 2u);
         platform::DestroyWindow(platform::ControlWindow(main, 200));
     }
+}
+
+TEST_F(QtListWidgets, AListOfSeveralChoicesTogglesTheEntryClickedAndShowsTheProgramsChoices) {
+    auto* list = static_cast<QListWidget*>(Make(ControlKind::MultiChoiceList));
+    ASSERT_EQ(list->count(), 6);
+    platform::ChooseListItem(main, 200, 4, true);
+    EXPECT_TRUE(list->item(4)->isSelected());
+    list->show();
+    const auto click = [list](int row) {
+        const QRect place = list->visualItemRect(list->item(row));
+        QMouseEvent press(QEvent::MouseButtonPress, place.center(),
+                          list->viewport()->mapToGlobal(place.center()), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, place.center(),
+                            list->viewport()->mapToGlobal(place.center()), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &release);
+    };
+    click(1);
+    click(2);
+    click(4);
+    const std::vector<bool> chosen = {false, true, true, false, false, false};
+    EXPECT_EQ(platform::FindWindow(platform::ControlWindow(main, 200))->chosenItems, chosen);
+    click(2);
+    EXPECT_FALSE(platform::IsListItemChosen(main, 200, 2));
+    EXPECT_TRUE(platform::IsListItemChosen(main, 200, 1));
+    Deliver();
+    EXPECT_EQ(heard,
+              (std::vector<std::pair<int, int>>(4, {200, platform::kNotifySelectionChanged})));
 }
 
 TEST_F(QtListWidgets, AMultiLineEditShowsItsLinesAndGivesBackWhatIsTypedInLines) {
