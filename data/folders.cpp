@@ -42,6 +42,20 @@ std::filesystem::path FileInFolder(const std::filesystem::path& folder, std::str
     return exact;
 }
 
+std::filesystem::path UnusedNameBeside(const std::filesystem::path& file) {
+    for (int n = 1; n <= 9999; ++n) {
+        std::filesystem::path candidate = file;
+        candidate.replace_filename(file.stem().string() + "-" + std::to_string(n) +
+                                   file.extension().string());
+        std::error_code error;
+        if (std::filesystem::symlink_status(candidate, error).type() ==
+            std::filesystem::file_type::not_found) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
 bool GetSavedPositionPath(std::filesystem::path* path) {
     std::filesystem::path position = DatabasePath;
     position.replace_extension(".dat");

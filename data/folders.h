@@ -15,6 +15,10 @@ std::filesystem::path ProgramFolder();
 // whatever its case, else the name as given.
 std::filesystem::path FileInFolder(const std::filesystem::path& folder, std::string_view name);
 
+// A path in the file's folder named as the file with "-1", "-2" and so on before its
+// extension, at which nothing lies yet, not even a link; empty when the first 9999 are taken.
+std::filesystem::path UnusedNameBeside(const std::filesystem::path& file);
+
 // The saved position of the open database: its path with the extension ".dat". True when that
 // is a regular file that can be read; the path is given back either way when asked for.
 bool GetSavedPositionPath(std::filesystem::path* path);

@@ -38,24 +38,6 @@ template <class T> void FreeTable(T*& table) {
     table = nullptr;
 }
 
-struct TableSet {
-    PlayerStructure* players = nullptr;
-    CountryStructure* countries = nullptr;
-    SquadStructure* squads = nullptr;
-    GroundStructure* grounds = nullptr;
-    RecordsStructure* records = nullptr;
-    SeriesStructure* leagueGrid = nullptr;
-};
-
-void FreeTableSet(TableSet& set) {
-    FreeTable(set.players);
-    FreeTable(set.countries);
-    FreeTable(set.squads);
-    FreeTable(set.grounds);
-    FreeTable(set.records);
-    FreeTable(set.leagueGrid);
-}
-
 // Allocates a whole set in the table order, or nothing: a failure frees what it had taken.
 bool AllocateTableSet(const NumberStructure& counts, TableSet& set) {
     const bool allocated =
@@ -91,17 +73,6 @@ const char* TableThatCannotHold(const NumberStructure& counts) {
     return nullptr;
 }
 
-// Puts a new set in place of the tables, freeing the old ones.
-void InstallTableSet(const TableSet& set) {
-    FreeTables();
-    PlayerTable = set.players;
-    CountryTable = set.countries;
-    SquadTable = set.squads;
-    GroundTable = set.grounds;
-    RecordsTable = set.records;
-    LeagueSeriesGrid = set.leagueGrid;
-}
-
 // Puts new tables for the counts in place, with the counts; 0 with the old tables kept.
 int ReplaceTableSet(const NumberStructure& counts) {
     if (const char* what = TableThatCannotHold(counts)) {
@@ -112,9 +83,21 @@ int ReplaceTableSet(const NumberStructure& counts) {
     if (!AllocateTableSet(counts, set)) {
         return 0;
     }
-    InstallTableSet(set);
+    PutTables(set);
     TableCounts = counts;
     return 1;
+}
+
+template <class T> bool CopyTable(T*& copy, const T* table, int slots, const char* what) {
+    if (table == nullptr) {
+        copy = nullptr;
+        return true;
+    }
+    if (!AllocateTable(copy, slots, what)) {
+        return false;
+    }
+    std::memcpy(static_cast<void*>(copy), table, std::size_t(slots > 0 ? slots : 1) * sizeof(T));
+    return true;
 }
 
 template <class T>
@@ -135,6 +118,10 @@ int ReplaceTable(T*& table, std::int16_t& count, std::int16_t n, int spare, int 
         construct(table[i], i + 1);
     }
     return 1;
+}
+
+void InitNumberedRecordsRow(RecordsStructure& row, std::int32_t) {
+    InitRecordsStructure(row);
 }
 
 template <class T>
@@ -196,12 +183,55 @@ void ConstructTables() {
 }
 
 void FreeTables() {
-    FreeTable(PlayerTable);
-    FreeTable(CountryTable);
-    FreeTable(SquadTable);
-    FreeTable(GroundTable);
-    FreeTable(RecordsTable);
-    FreeTable(LeagueSeriesGrid);
+    TableSet set = TakeTables();
+    FreeTableSet(set);
+}
+
+TableSet TakeTables() {
+    const TableSet set{PlayerTable, CountryTable, SquadTable,
+                       GroundTable, RecordsTable, LeagueSeriesGrid};
+    PlayerTable = nullptr;
+    CountryTable = nullptr;
+    SquadTable = nullptr;
+    GroundTable = nullptr;
+    RecordsTable = nullptr;
+    LeagueSeriesGrid = nullptr;
+    return set;
+}
+
+void PutTables(const TableSet& set) {
+    FreeTables();
+    PlayerTable = set.players;
+    CountryTable = set.countries;
+    SquadTable = set.squads;
+    GroundTable = set.grounds;
+    RecordsTable = set.records;
+    LeagueSeriesGrid = set.leagueGrid;
+}
+
+bool CopyTables(TableSet& copy) {
+    const NumberStructure& counts = TableCounts;
+    copy = TableSet{};
+    const bool copied =
+        CopyTable(copy.players, PlayerTable, counts.players + kSparePlayerSlots, "Player") &&
+        CopyTable(copy.countries, CountryTable, counts.countries, "Country") &&
+        CopyTable(copy.squads, SquadTable, counts.squads + kSpareSquadSlots, "Squad") &&
+        CopyTable(copy.grounds, GroundTable, counts.grounds + kSpareGroundSlots, "Ground") &&
+        CopyTable(copy.records, RecordsTable, counts.records, "Records") &&
+        CopyTable(copy.leagueGrid, LeagueSeriesGrid, kLeagueGridSeries, "League");
+    if (!copied) {
+        FreeTableSet(copy);
+    }
+    return copied;
+}
+
+void FreeTableSet(TableSet& set) {
+    FreeTable(set.players);
+    FreeTable(set.countries);
+    FreeTable(set.squads);
+    FreeTable(set.grounds);
+    FreeTable(set.records);
+    FreeTable(set.leagueGrid);
 }
 
 int ReallocateAndInitTables(const NumberStructure& counts) {
@@ -225,6 +255,11 @@ int ReallocateSquadTable(std::int16_t n) {
 int ReallocateGroundTable(std::int16_t n) {
     return ReplaceTable(GroundTable, TableCounts.grounds, n, kSpareGroundSlots, kMaxGroundCount,
                         "Ground", InitGroundStructure);
+}
+
+int ReallocateRecordsTable(std::int16_t n) {
+    return ReplaceTable(RecordsTable, TableCounts.records, n, 0, kMaxRecordsCount, "Records",
+                        InitNumberedRecordsRow);
 }
 
 int GrowPlayerTable(std::int16_t n) {

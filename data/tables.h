@@ -7,6 +7,9 @@
 #include "data/country_record.h"
 #include "data/database_header.h"
 #include "data/ground_record.h"
+#include "data/player_record.h"
+#include "data/records_row.h"
+#include "data/series_record.h"
 #include "data/squad_record.h"
 
 // Slots after the counted records that hold the current series' working copies.
@@ -21,6 +24,16 @@ inline constexpr int kMaxSquadCount = 32767 - kSpareSquadSlots;
 inline constexpr int kMaxGroundCount = 32767 - kSpareGroundSlots;
 inline constexpr int kMaxRecordsCount = 32767;
 inline constexpr int kMaxCountryCount = 32767;
+
+// Every table as one set; a table that does not exist is null.
+struct TableSet {
+    PlayerStructure* players = nullptr;
+    CountryStructure* countries = nullptr;
+    SquadStructure* squads = nullptr;
+    GroundStructure* grounds = nullptr;
+    RecordsStructure* records = nullptr;
+    SeriesStructure* leagueGrid = nullptr;
+};
 
 // Gives a zero-filled block of the size asked, or null when there is no memory.
 using TableAllocator = void* (*)(std::size_t bytes);
@@ -40,6 +53,16 @@ void ConstructTables();
 // Frees every table that exists; safe to call twice.
 void FreeTables();
 
+// The tables in use, which are then no longer in use: every table pointer is null afterwards.
+TableSet TakeTables();
+// Puts the set in use in place of the tables in use, which are freed.
+void PutTables(const TableSet& set);
+// Copies of the tables in use, spare slots included, for TableCounts; false after a message when
+// there is no memory, with nothing allocated.
+bool CopyTables(TableSet& copy);
+// Frees every table of the set; safe to call twice.
+void FreeTableSet(TableSet& set);
+
 // Replaces every table by new ones for the counts given and constructs them. When the counts do
 // not fit or the memory cannot be had, shows why and returns 0 with the old tables in place.
 int ReallocateAndInitTables(const NumberStructure& counts);
@@ -49,6 +72,7 @@ int ReallocateAndInitTables(const NumberStructure& counts);
 int ReallocatePlayerTable(std::int16_t n);
 int ReallocateSquadTable(std::int16_t n);
 int ReallocateGroundTable(std::int16_t n);
+int ReallocateRecordsTable(std::int16_t n);
 
 // Grow one table to n records, keeping the counted ones and constructing the new ones; the spare
 // slots come back empty. 0 after a message when n does not fit or there is no memory.

@@ -10,10 +10,13 @@
 #include "competition/league_start.h"
 #include "competition/rating_averages_box.h"
 #include "competition/record_list_boxes.h"
+#include "data/export_database_box.h"
 #include "data/ground_details_box.h"
 #include "data/ground_editor.h"
+#include "data/import_database_box.h"
 #include "data/player_details_box.h"
 #include "data/player_editor.h"
+#include "data/reset_database_box.h"
 #include "data/squad_details_box.h"
 #include "data/squad_editor.h"
 #include "engine/match_flow.h"
@@ -24,6 +27,7 @@
 #include "resources/main_menu.h"
 #include "shell/about_box.h"
 #include "shell/archive_commands.h"
+#include "shell/database_commands.h"
 #include "shell/main_window.h"
 #include "shell/new_bowler_command.h"
 #include "shell/options_commands.h"
@@ -79,6 +83,7 @@ constexpr std::array kCommands = {
     MenuCommand{1001, WithoutArgument<ResumeSavedPosition>},
     MenuCommand{1002, WithoutArgument<WriteDataCommand>},
     MenuCommand{1003, WithoutArgument<ConfirmExit>},
+    MenuCommand{1004, WithoutArgument<ConvertOldDatabaseCommand>},
     MenuCommand{1201, WithoutArgument<StartNewSeriesCommand>},
     MenuCommand{1202, SeriesAveragesOfBothSides<RunBattingAveragesBox>},
     MenuCommand{1203, SeriesAveragesOfBothSides<RunBowlingAveragesBox>},
@@ -151,6 +156,9 @@ constexpr std::array kCommands = {
     MenuCommand{1901, WithoutArgument<RunPlayerDatabaseBox>},
     MenuCommand{1902, WithoutArgument<RunSquadDatabaseBox>},
     MenuCommand{1903, WithoutArgument<RunGroundDatabaseBox>},
+    MenuCommand{1904, WithoutArgument<ResetDatabase>},
+    MenuCommand{1909, WithoutArgument<RunImportDatabaseBox>},
+    MenuCommand{1910, WithoutArgument<RunExportDatabaseBox>},
     MenuCommand{2000, IgnoringAnswer<ArchiveSeries>},
     MenuCommand{2001, IgnoringAnswer<ArchiveLeague>},
     MenuCommand{2002, IgnoringAnswer<ViewArchivedSeries>},

@@ -1,0 +1,13 @@
+// The Import Database box: a text database read into the tables in one of four modes, worked out
+// on copies of the tables and put in place only once it is whole and saved.
+#pragma once
+
+#include <filesystem>
+
+// Menu command: the box over the main window; it closes once a file has been imported.
+void RunImportDatabaseBox();
+
+// Imports the text database file by ImportMode after the user confirms, saves the database and
+// offers to export the result to a new file. 1 when imported; 0 after a message, or when the
+// user answered No, with the tables and the database file as they were.
+int ImportDatabase(const std::filesystem::path& file);

@@ -1,0 +1,178 @@
+// The Reset Database box and the reset it runs.
+#include "data/reset_database_box.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "data/database_change.h"
+#include "data/database_file.h"
+#include "data/database_menus.h"
+#include "data/state.h"
+#include "data/tables.h"
+#include "platform/controls.h"
+#include "platform/dialog_placement.h"
+#include "platform/dialogs.h"
+#include "platform/menu.h"
+#include "platform/windows.h"
+
+namespace {
+
+constexpr int kOkButton = 150;
+constexpr int kCancelButton = 151;
+constexpr int kFirstChoice = 200; // the box of each choice is this id plus the choice's bit number
+constexpr int kChoiceCount = 8;
+constexpr int kEverything = 208;
+
+constexpr std::int8_t kNormalMorale = 3;
+
+void Enable(std::initializer_list<int> items, bool enabled) {
+    for (const int item : items) {
+        platform::EnableMenuItem(item, enabled);
+    }
+}
+
+template <class Change> void ForEachPlayer(Change change) {
+    for (int i = 0; i < TableCounts.players; ++i) {
+        change(PlayerTable[i]);
+    }
+}
+
+void ClearRatingsAndCareer(PlayerStructure& player) {
+    player.battingRating = 0;
+    player.bowlingRating = 0;
+    player.fieldingRating = 0;
+    player.highestBattingRating = 0;
+    player.highestBowlingRating = 0;
+    player.highestFieldingRating = 0;
+    std::memset(player.battingRatingHistory, 0, sizeof player.battingRatingHistory);
+    std::memset(player.bowlingRatingHistory, 0, sizeof player.bowlingRatingHistory);
+    std::memset(player.fieldingRatingHistory, 0, sizeof player.fieldingRatingHistory);
+    InitPlayerStats(player.career);
+}
+
+void ClearChosenData(std::uint16_t choices) {
+    if (choices & kResetMorale) {
+        ForEachPlayer([](PlayerStructure& player) { player.morale = kNormalMorale; });
+    }
+    if (choices & kResetInjuries) {
+        ForEachPlayer([](PlayerStructure& player) { player.injuryTests = 0; });
+    }
+    if (choices & kResetAverages) {
+        ForEachPlayer(ClearRatingsAndCareer);
+    }
+    if (choices & kResetRecords) {
+        for (int i = 0; i < TableCounts.records; ++i) {
+            InitRecordsStructure(RecordsTable[i]);
+        }
+    }
+    if (choices & kResetGroundResults) {
+        for (int i = 0; i < TableCounts.grounds; ++i) {
+            ClearGroundResults(GroundTable[i]);
+        }
+    }
+    if (choices & kResetSquadResults) {
+        for (int i = 0; i < TableCounts.squads; ++i) {
+            ClearSquadResults(SquadTable[i]);
+        }
+        for (int i = 0; i < TableCounts.countries; ++i) {
+            ClearCountryResults(CountryTable[i]);
+        }
+    }
+    if (choices & kResetSeries) {
+        InitSeriesStructure(CurrentSeries);
+    }
+    if (choices & kResetLeague) {
+        InitLeagueStructure(CurrentLeague);
+        // Nothing is left of the league, so none exists any more.
+        CurrentLeague.kind = 0;
+    }
+}
+
+void SetMenusAfterReset(std::uint16_t choices) {
+    if (choices & kResetAverages) {
+        GreyPlayerRatingsItems();
+    }
+    if (choices & kResetRecords) {
+        GreyRecordListItems();
+    }
+    if (choices & kResetSeries) {
+        Enable({1201, 1220, 2002}, true);
+        Enable({2000, 1202, 1203, 1205}, false);
+    }
+    if (choices & kResetLeague) {
+        Enable({1800, 2003}, true);
+        Enable({2001, 1801, 1802, 1803, 1804}, false);
+    }
+}
+
+void CheckEveryChoice(platform::WindowId box) {
+    for (int i = 0; i < kChoiceCount; ++i) {
+        platform::CheckControl(box, kFirstChoice + i, true);
+    }
+}
+
+std::uint16_t ReadResetDatabaseChoices(platform::WindowId box) {
+    std::uint16_t choices = 0;
+    for (int i = 0; i < kChoiceCount; ++i) {
+        if (platform::IsControlChecked(box, kFirstChoice + i)) {
+            choices = std::uint16_t(choices | (1u << i));
+        }
+    }
+    return choices;
+}
+
+// The choices ticked when OK ended the box; none when it was cancelled.
+std::uint16_t RunResetDatabaseBox() {
+    std::uint16_t choices = 0;
+    platform::RunDialog(
+        "ResetDatabaseBox", [&choices](platform::WindowId box, const platform::Message& message) {
+            if (message.number == platform::kInitDialogMessage) {
+                CentreDialog(box);
+                platform::FocusControl(box, kOkButton);
+                return;
+            }
+            if (message.number == platform::kCloseMessage) {
+                platform::EndDialog(box, 0);
+                return;
+            }
+            if (message.number != platform::kCommandMessage) {
+                return;
+            }
+            const int id = platform::CommandIdOf(message);
+            if (id == kCancelButton) {
+                platform::EndDialog(box, 0);
+            } else if (id == kOkButton) {
+                choices = ReadResetDatabaseChoices(box);
+                platform::EndDialog(box, 1);
+            } else if (id == kEverything) {
+                CheckEveryChoice(box);
+            } else if (id >= kFirstChoice && id < kFirstChoice + kChoiceCount) {
+                platform::CheckControl(box, id, !platform::IsControlChecked(box, id));
+            }
+        });
+    return choices;
+}
+
+} // namespace
+
+int ResetDatabaseData(std::uint16_t choices) {
+    if (choices == 0) {
+        return 1;
+    }
+    DatabaseChange change;
+    if (!change.workOnCopies()) {
+        return 0;
+    }
+    ClearChosenData(choices);
+    if (SaveDatabase(DatabasePath) == 0) {
+        return 0;
+    }
+    change.keep();
+    SetMenusAfterReset(choices);
+    return 1;
+}
+
+void ResetDatabase() {
+    ResetDatabaseData(RunResetDatabaseBox());
+    Enable({1001, 1002}, false);
+}
