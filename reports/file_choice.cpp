@@ -54,9 +54,11 @@ std::uint16_t ChooseDatabaseFileName(std::string_view defaultName, bool open) {
 }
 
 std::uint16_t ChooseNumberFile() {
+    // The file proposed is named as it is in the folder, whatever its case.
+    const std::filesystem::path folder = std::filesystem::current_path();
     return Choose({true,
-                   std::filesystem::current_path(),
-                   "NUMBER.DAT",
+                   folder,
+                   FileInFolder(folder, "NUMBER.DAT").filename().string(),
                    {{"Quillmont Database", "NUMBER.DAT"}},
                    ""});
 }
