@@ -33,9 +33,10 @@ void SaveEditedDatabase();
 void RunDatabaseBox(std::string_view templateName, std::uint16_t (*pick)(std::uint16_t argument),
                     int (*edit)(EditMode mode, std::uint16_t record));
 
-// Runs an editor's box over the main window: centred and filled as it opens; OK ends it with
-// what ok gives unless that is kEditCancelled (a refused entry keeps it open); Cancel and a close
-// end it with kEditCancelled; every other message goes to other. Returns how it ended.
+// Runs an editor's box, or another box of the Database menu, over the main window: centred and
+// filled as it opens; OK ends it with what ok gives unless that is kEditCancelled (a refused entry
+// keeps it open); Cancel and a close end it with kEditCancelled; every other message goes to other.
+// Returns how it ended.
 int RunEditorBox(std::string_view templateName, const std::function<void(platform::WindowId)>& fill,
                  const std::function<int(platform::WindowId)>& ok,
                  const std::function<void(platform::WindowId, const platform::Message&)>& other);

@@ -3,14 +3,13 @@
 
 #include <string>
 
+#include "data/editor_modes.h"
 #include "data/none.h"
 #include "data/state.h"
 #include "data/text_database_modes.h"
 #include "data/text_database_writer.h"
 #include "data/text_field.h"
 #include "platform/controls.h"
-#include "platform/dialog_placement.h"
-#include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/windows.h"
 #include "reports/file_choice.h"
@@ -19,7 +18,6 @@
 namespace {
 
 constexpr int kOkButton = 150;
-constexpr int kCancelButton = 151;
 constexpr int kFileName = 201;
 constexpr int kBrowse = 202;
 constexpr int kEverything = 203;
@@ -67,7 +65,6 @@ void InitExportDatabaseBox(platform::WindowId box, const std::vector<std::uint16
     }
     platform::SetListItems(box, kSquadList, std::move(names));
     platform::EnableControl(box, kSquadList, false);
-    CentreDialog(box);
     platform::FocusControl(box, kOkButton);
 }
 
@@ -121,28 +118,21 @@ int ExportDatabase(const std::filesystem::path& file, ExportChoice choice,
 
 void RunExportDatabaseBox() {
     const std::vector<std::uint16_t> listed = ListedSquads();
-    platform::RunDialog(
-        "ExportDatabaseBox", [&listed](platform::WindowId box, const platform::Message& message) {
-            if (message.number == platform::kInitDialogMessage) {
-                InitExportDatabaseBox(box, listed);
-                return;
-            }
-            if (message.number == platform::kCloseMessage) {
-                platform::EndDialog(box, 0);
-                return;
-            }
+    RunEditorBox(
+        "ExportDatabaseBox",
+        [&listed](platform::WindowId box) { InitExportDatabaseBox(box, listed); },
+        [&listed](platform::WindowId box) {
+            return ExportDatabase(platform::ControlText(box, kFileName), CheckedChoice(box),
+                                  ChosenSquads(box, listed)) == 1
+                       ? kEditChanged
+                       : kEditCancelled;
+        },
+        [](platform::WindowId box, const platform::Message& message) {
             if (message.number != platform::kCommandMessage) {
                 return;
             }
             const int id = platform::CommandIdOf(message);
-            if (id == kCancelButton) {
-                platform::EndDialog(box, 0);
-            } else if (id == kOkButton) {
-                if (ExportDatabase(platform::ControlText(box, kFileName), CheckedChoice(box),
-                                   ChosenSquads(box, listed)) == 1) {
-                    platform::EndDialog(box, 1);
-                }
-            } else if (id == kBrowse) {
+            if (id == kBrowse) {
                 if (ChooseFileName("Data.txt", false) != 0) {
                     platform::SetControlText(box, kFileName, CurrentFileName.string());
                 }

@@ -6,14 +6,13 @@
 #include "data/database_change.h"
 #include "data/database_file.h"
 #include "data/database_menus.h"
+#include "data/editor_modes.h"
 #include "data/folders.h"
 #include "data/state.h"
 #include "data/text_database_modes.h"
 #include "data/text_database_writer.h"
 #include "data/text_import.h"
 #include "platform/controls.h"
-#include "platform/dialog_placement.h"
-#include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/windows.h"
 #include "reports/file_choice.h"
@@ -22,7 +21,6 @@
 namespace {
 
 constexpr int kOkButton = 150;
-constexpr int kCancelButton = 151;
 constexpr int kFileName = 201;
 constexpr int kBrowse = 202;
 constexpr int kFirstMode = 203; // ADD; the mode of each radio is its id less this one
@@ -50,7 +48,6 @@ void InitImportDatabaseBox(platform::WindowId box) {
         ImportMode = kImportOverwrite;
     }
     platform::CheckRadioButton(box, kFirstMode, kLastMode, kFirstMode + ImportMode);
-    CentreDialog(box);
     platform::FocusControl(box, kOkButton);
 }
 
@@ -115,30 +112,21 @@ int ImportDatabase(const std::filesystem::path& file) {
 }
 
 void RunImportDatabaseBox() {
-    platform::RunDialog("ImportDatabaseBox",
-                        [](platform::WindowId box, const platform::Message& message) {
-                            if (message.number == platform::kInitDialogMessage) {
-                                InitImportDatabaseBox(box);
-                                return;
-                            }
-                            if (message.number == platform::kCloseMessage) {
-                                platform::EndDialog(box, 0);
-                                return;
-                            }
-                            if (message.number != platform::kCommandMessage) {
-                                return;
-                            }
-                            const int id = platform::CommandIdOf(message);
-                            if (id == kCancelButton) {
-                                platform::EndDialog(box, 0);
-                            } else if (id == kOkButton) {
-                                if (ImportDatabase(platform::ControlText(box, kFileName)) == 1) {
-                                    platform::EndDialog(box, 1);
-                                }
-                            } else if (id == kBrowse) {
-                                BrowseForImportFile(box);
-                            } else if (id >= kFirstMode && id <= kLastMode) {
-                                ChooseMode(box, id);
-                            }
-                        });
+    RunEditorBox(
+        "ImportDatabaseBox", InitImportDatabaseBox,
+        [](platform::WindowId box) {
+            return ImportDatabase(platform::ControlText(box, kFileName)) == 1 ? kEditChanged
+                                                                              : kEditCancelled;
+        },
+        [](platform::WindowId box, const platform::Message& message) {
+            if (message.number != platform::kCommandMessage) {
+                return;
+            }
+            const int id = platform::CommandIdOf(message);
+            if (id == kBrowse) {
+                BrowseForImportFile(box);
+            } else if (id >= kFirstMode && id <= kLastMode) {
+                ChooseMode(box, id);
+            }
+        });
 }

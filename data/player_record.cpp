@@ -18,6 +18,19 @@ bool IsUnusedPlayer(const PlayerStructure& player) {
     return player.surname[0] == '\0' && player.initials[0] == '\0';
 }
 
+void ClearRatingsAndCareer(PlayerStructure& player) {
+    player.battingRating = 0;
+    player.bowlingRating = 0;
+    player.fieldingRating = 0;
+    player.highestBattingRating = 0;
+    player.highestBowlingRating = 0;
+    player.highestFieldingRating = 0;
+    std::memset(player.battingRatingHistory, 0, sizeof player.battingRatingHistory);
+    std::memset(player.bowlingRatingHistory, 0, sizeof player.bowlingRatingHistory);
+    std::memset(player.fieldingRatingHistory, 0, sizeof player.fieldingRatingHistory);
+    InitPlayerStats(player.career);
+}
+
 void InitPlayerStructure(PlayerStructure& player, std::int32_t number) {
     SetNumberedName(player.surname, "Player No. ", number);
     SetTextField(player.initials, "");
@@ -31,14 +44,5 @@ void InitPlayerStructure(PlayerStructure& player, std::int32_t number) {
     player.bowlingSkill = 0;
     player.paceFigure = 0;
     player.fieldingSkill = 0;
-    player.battingRating = 0;
-    player.bowlingRating = 0;
-    player.fieldingRating = 0;
-    player.highestBattingRating = 0;
-    player.highestBowlingRating = 0;
-    player.highestFieldingRating = 0;
-    std::memset(player.battingRatingHistory, 0, sizeof player.battingRatingHistory);
-    std::memset(player.bowlingRatingHistory, 0, sizeof player.bowlingRatingHistory);
-    std::memset(player.fieldingRatingHistory, 0, sizeof player.fieldingRatingHistory);
-    InitPlayerStats(player.career);
+    ClearRatingsAndCareer(player);
 }

@@ -63,5 +63,8 @@ std::string PlayerFullName(const PlayerStructure& player);
 // Whether a table slot holds no player.
 bool IsUnusedPlayer(const PlayerStructure& player);
 
+// Ratings, rating histories and career figures as a new player has them.
+void ClearRatingsAndCareer(PlayerStructure& player);
+
 // A new player named from its number; scoring rate, bowling role, padding and reserved bytes kept.
 void InitPlayerStructure(PlayerStructure& player, std::int32_t number);

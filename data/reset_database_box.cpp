@@ -1,24 +1,21 @@
 // The Reset Database box and the reset it runs.
 #include "data/reset_database_box.h"
 
-#include <cstring>
 #include <initializer_list>
 
 #include "data/database_change.h"
 #include "data/database_file.h"
 #include "data/database_menus.h"
+#include "data/editor_modes.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "platform/controls.h"
-#include "platform/dialog_placement.h"
-#include "platform/dialogs.h"
 #include "platform/menu.h"
 #include "platform/windows.h"
 
 namespace {
 
 constexpr int kOkButton = 150;
-constexpr int kCancelButton = 151;
 constexpr int kFirstChoice = 200; // the box of each choice is this id plus the choice's bit number
 constexpr int kChoiceCount = 8;
 constexpr int kEverything = 208;
@@ -35,19 +32,6 @@ template <class Change> void ForEachPlayer(Change change) {
     for (int i = 0; i < TableCounts.players; ++i) {
         change(PlayerTable[i]);
     }
-}
-
-void ClearRatingsAndCareer(PlayerStructure& player) {
-    player.battingRating = 0;
-    player.bowlingRating = 0;
-    player.fieldingRating = 0;
-    player.highestBattingRating = 0;
-    player.highestBowlingRating = 0;
-    player.highestFieldingRating = 0;
-    std::memset(player.battingRatingHistory, 0, sizeof player.battingRatingHistory);
-    std::memset(player.bowlingRatingHistory, 0, sizeof player.bowlingRatingHistory);
-    std::memset(player.fieldingRatingHistory, 0, sizeof player.fieldingRatingHistory);
-    InitPlayerStats(player.career);
 }
 
 void ClearChosenData(std::uint16_t choices) {
@@ -124,27 +108,18 @@ std::uint16_t ReadResetDatabaseChoices(platform::WindowId box) {
 // The choices ticked when OK ended the box; none when it was cancelled.
 std::uint16_t RunResetDatabaseBox() {
     std::uint16_t choices = 0;
-    platform::RunDialog(
-        "ResetDatabaseBox", [&choices](platform::WindowId box, const platform::Message& message) {
-            if (message.number == platform::kInitDialogMessage) {
-                CentreDialog(box);
-                platform::FocusControl(box, kOkButton);
-                return;
-            }
-            if (message.number == platform::kCloseMessage) {
-                platform::EndDialog(box, 0);
-                return;
-            }
+    RunEditorBox(
+        "ResetDatabaseBox", [](platform::WindowId box) { platform::FocusControl(box, kOkButton); },
+        [&choices](platform::WindowId box) {
+            choices = ReadResetDatabaseChoices(box);
+            return kEditChanged;
+        },
+        [](platform::WindowId box, const platform::Message& message) {
             if (message.number != platform::kCommandMessage) {
                 return;
             }
             const int id = platform::CommandIdOf(message);
-            if (id == kCancelButton) {
-                platform::EndDialog(box, 0);
-            } else if (id == kOkButton) {
-                choices = ReadResetDatabaseChoices(box);
-                platform::EndDialog(box, 1);
-            } else if (id == kEverything) {
+            if (id == kEverything) {
                 CheckEveryChoice(box);
             } else if (id >= kFirstChoice && id < kFirstChoice + kChoiceCount) {
                 platform::CheckControl(box, id, !platform::IsControlChecked(box, id));

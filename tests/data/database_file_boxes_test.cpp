@@ -110,17 +110,6 @@ class DatabaseFileBoxes : public ::testing::Test {
     TempFolder folder;
 };
 
-// The tables with the records rows, the series, the league and the state of play.
-std::string WholeDatabase() {
-    std::string bytes = TableSnapshot();
-    bytes.append(reinterpret_cast<const char*>(RecordsTable),
-                 std::size_t(TableCounts.records) * sizeof(RecordsStructure));
-    bytes.append(reinterpret_cast<const char*>(&CurrentSeries), sizeof CurrentSeries);
-    bytes.append(reinterpret_cast<const char*>(&CurrentLeague), sizeof CurrentLeague);
-    bytes.append(reinterpret_cast<const char*>(&Current), sizeof Current);
-    return bytes + DatabasePath.string();
-}
-
 // The lines of a text database after its section heading, up to the next empty line, without
 // the comments.
 std::vector<std::string> SectionLines(const std::string& text, const std::string& section) {
@@ -147,7 +136,7 @@ std::vector<std::string> SectionLines(const std::string& text, const std::string
 TEST_F(DatabaseFileBoxes, EverythingExportedAndImportedInReplaceModeExportsAsTheSameFile) {
     Export(folder / "First.txt", 203);
     ASSERT_EQ(Messages(), (std::vector<std::string>{"Successfully exported databases"}));
-    const std::string before = WholeDatabase();
+    const std::string before = WholeDatabaseSnapshot();
     Import(folder / "First.txt", kReplace);
     Export(folder / "Second.txt", 203);
 
@@ -226,12 +215,12 @@ TEST_F(DatabaseFileBoxes, AFailingImportLeavesTheTablesAndTheFileAsTheyWere) {
         if (c.unsaved) {
             DatabasePath = folder / "gone" / "Test.db";
         }
-        const std::string before = WholeDatabase();
+        const std::string before = WholeDatabaseSnapshot();
 
         Import(folder / "Import.txt", c.mode);
 
         SetTableAllocator(nullptr);
-        EXPECT_EQ(WholeDatabase(), before);
+        EXPECT_EQ(WholeDatabaseSnapshot(), before);
         DatabasePath = databasePath;
         EXPECT_EQ(ReadFileBytes(folder / "Test.db"), file);
         const std::vector<std::string> shown = Messages();
@@ -481,19 +470,19 @@ TEST_F(DatabaseFileBoxes, ResetEverythingTicksEveryChoice) {
 TEST_F(DatabaseFileBoxes, AResetThatClearsNothingOrCannotBeSavedChangesNothing) {
     FillWhatResetsClear();
     const std::string file = ReadFileBytes(folder / "Test.db");
-    const std::string before = WholeDatabase();
+    const std::string before = WholeDatabaseSnapshot();
     RunResetBox({});
     Headless().dialogScripts.push_back(
         {"ResetDatabaseBox", {DialogAction::click(200), DialogAction::click(kCancel)}});
     ResetDatabase();
-    EXPECT_EQ(WholeDatabase(), before);
+    EXPECT_EQ(WholeDatabaseSnapshot(), before);
     EXPECT_EQ(ReadFileBytes(folder / "Test.db"), file);
     EXPECT_TRUE(Messages().empty());
 
     DatabasePath = folder / "gone" / "Test.db";
-    const std::string unsaved = WholeDatabase();
+    const std::string unsaved = WholeDatabaseSnapshot();
     RunResetBox({DialogAction::click(208)});
-    EXPECT_EQ(WholeDatabase(), unsaved);
+    EXPECT_EQ(WholeDatabaseSnapshot(), unsaved);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Database file could not be created."}));
 }
 

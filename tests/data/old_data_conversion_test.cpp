@@ -196,18 +196,6 @@ class OldDataConversion : public ::testing::Test {
     TempFolder folder;
 };
 
-// The tables, the series, the league, the state of play and the open database.
-std::string WholeDatabase() {
-    std::string bytes = TableSnapshot();
-    bytes.append(reinterpret_cast<const char*>(RecordsTable),
-                 std::size_t(TableCounts.records) * sizeof(RecordsStructure));
-    bytes.append(reinterpret_cast<const char*>(&CurrentSeries), sizeof CurrentSeries);
-    bytes.append(reinterpret_cast<const char*>(&CurrentLeague), sizeof CurrentLeague);
-    bytes.append(reinterpret_cast<const char*>(&Current), sizeof Current);
-    bytes.append(reinterpret_cast<const char*>(&DbHeader), sizeof DbHeader);
-    return bytes + DatabasePath.string();
-}
-
 TEST_F(OldDataConversion, AFolderOfOldFilesBecomesTheOpenDatabaseSavedUnderTheNameChosen) {
     const std::map<std::string, std::string> oldFiles = OldFiles();
     CurrentLeague.kind = 3;
@@ -352,7 +340,7 @@ TEST_F(OldDataConversion, AMissingOrDamagedFileStopsTheConversionWithItsMessageA
         {"GROUND.dat", "", "No Ground Data found."},
         {"record.DAT", "/", "Error loading Record Data."},
     };
-    const std::string before = WholeDatabase();
+    const std::string before = WholeDatabaseSnapshot();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         const std::filesystem::path path = folder / "old" / c.file;
@@ -371,7 +359,7 @@ TEST_F(OldDataConversion, AMissingOrDamagedFileStopsTheConversionWithItsMessageA
         ASSERT_FALSE(Boxes().empty());
         EXPECT_EQ(Boxes().back().text, c.message);
         EXPECT_EQ(Boxes().back().title, "Loading Error");
-        EXPECT_EQ(WholeDatabase(), before);
+        EXPECT_EQ(WholeDatabaseSnapshot(), before);
         EXPECT_TRUE(Headless().shownFileDialogs.empty());
         EXPECT_FALSE(std::filesystem::exists(folder / "old" / "Converted.db"));
         Headless().fileAnswers.clear();
@@ -394,7 +382,7 @@ TEST_F(OldDataConversion, WithoutRecordFileTheRecordsStartEmptyAndNothingIsToldO
 
 TEST_F(OldDataConversion, NamesThatWouldReplaceAnOldFileAreRefusedAndNoNameLeavesAllAsItWas) {
     const std::map<std::string, std::string> oldFiles = OldFiles();
-    const std::string before = WholeDatabase();
+    const std::string before = WholeDatabaseSnapshot();
     // The position of "Number.db" would be "Number.dat", that is NUMBER.DAT whatever its case.
     NameTheDatabase({"NUMBER.DAT", "Number.db", "player.db", "gone/Converted.db"});
 
@@ -412,7 +400,7 @@ TEST_F(OldDataConversion, NamesThatWouldReplaceAnOldFileAreRefusedAndNoNameLeave
     EXPECT_EQ(texts[4].substr(0, 9), "player.db");
     EXPECT_EQ(texts[5], "Database file could not be created.");
     EXPECT_EQ(OldFiles(), oldFiles);
-    EXPECT_EQ(WholeDatabase(), before);
+    EXPECT_EQ(WholeDatabaseSnapshot(), before);
 }
 
 TEST_F(OldDataConversion, TheCommandWaitsForNoSeriesOrLeagueToBeInPlay) {

@@ -92,6 +92,17 @@ std::string TableSnapshot() {
     return bytes;
 }
 
+std::string WholeDatabaseSnapshot() {
+    std::string bytes = TableSnapshot();
+    bytes.append(reinterpret_cast<const char*>(RecordsTable),
+                 std::size_t(TableCounts.records) * sizeof(RecordsStructure));
+    bytes.append(reinterpret_cast<const char*>(&CurrentSeries), sizeof CurrentSeries);
+    bytes.append(reinterpret_cast<const char*>(&CurrentLeague), sizeof CurrentLeague);
+    bytes.append(reinterpret_cast<const char*>(&Current), sizeof Current);
+    bytes.append(reinterpret_cast<const char*>(&DbHeader), sizeof DbHeader);
+    return bytes + DatabasePath.string();
+}
+
 int ImportText(std::string_view text, std::uint16_t mode) {
     ImportMode = mode;
     return CheckImportedText(text) == 1 && ApplyImportedText(text) == 1 ? 1 : 0;

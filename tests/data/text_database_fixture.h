@@ -27,5 +27,9 @@ void FreeSquadSlot(int slot);
 // The counts and every byte of the counted players, squads and grounds.
 std::string TableSnapshot();
 
+// TableSnapshot with the records rows, the series, the league, the state of play, the header
+// and the open database's path.
+std::string WholeDatabaseSnapshot();
+
 // Runs both passes of an import of the text in the mode given; 1 when imported.
 int ImportText(std::string_view text, std::uint16_t mode);

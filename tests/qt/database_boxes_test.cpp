@@ -89,36 +89,10 @@ class QtDatabaseBoxes : public QtBackendTest {
             {"Quillmont", {0, 0, 1024, 768}, {0, 128, 0}, "Zovurid", nullptr});
         platform::ShowWindow(main, true);
     }
-
-    // Opens the box, looks at it as described above and closes it with the button given (or
-    // from its title bar).
-    void Look(const char* image, int closeButton, const std::function<void()>& run,
-              const std::function<void(QWidget*)>& check = {}) {
-        SCOPED_TRACE(image);
-        bool seen = false;
-        WhenModal([&](QWidget* dialog) {
-            seen = true;
-            ExpectNothingCut(dialog, 6);
-            EXPECT_LE(dialog->width(), 640);
-            // Room for a title bar within the smallest screen.
-            EXPECT_LE(dialog->height(), 450);
-            if (check) {
-                check(dialog);
-            }
-            SaveImage(dialog, image);
-            if (closeButton != 0) {
-                ControlOf<QPushButton>(dialog, closeButton)->click();
-            } else {
-                dialog->close();
-            }
-        });
-        run();
-        EXPECT_TRUE(seen);
-    }
 };
 
 TEST_F(QtDatabaseBoxes, TheDetailsBoxesShowTheFirstRecordAndItsFigures) {
-    Look("PlayerBox.png", 150, RunPlayerBox, [](QWidget* dialog) {
+    LookAtBox("PlayerBox.png", 150, RunPlayerBox, [](QWidget* dialog) {
         auto* list = ControlOf<QComboBox>(dialog, 200);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->currentText(), "Featherstonehaug-10, A.B.C.D.");
@@ -129,17 +103,17 @@ TEST_F(QtDatabaseBoxes, TheDetailsBoxesShowTheFirstRecordAndItsFigures) {
         EXPECT_EQ(ControlOf<QPushButton>(dialog, 152), nullptr);
         EXPECT_EQ(ControlOf<QPushButton>(dialog, 154), nullptr);
     });
-    Look("SquadBox.png", 150, RunSquadBox, [](QWidget* dialog) {
+    LookAtBox("SquadBox.png", 150, RunSquadBox, [](QWidget* dialog) {
         EXPECT_EQ(ControlOf<QComboBox>(dialog, 200)->currentText(), "Westmorland Wander0s");
         EXPECT_EQ(ControlOf<QLabel>(dialog, 201)->text(), "0");
         EXPECT_EQ(ControlOf<QLabel>(dialog, 206)->text(), "[0%]");
     });
-    Look("GroundBox.png", 150, RunGroundBox, [](QWidget* dialog) {
+    LookAtBox("GroundBox.png", 150, RunGroundBox, [](QWidget* dialog) {
         EXPECT_EQ(ControlOf<QLabel>(dialog, 201)->text(), "188");
         EXPECT_EQ(ControlOf<QLabel>(dialog, 206)->text(), "[52.7%]");
     });
-    Look("HighestRatingsBox.png", 150, [] { RunHighestRatingsBox(kFullSquad); });
-    Look(
+    LookAtBox("HighestRatingsBox.png", 150, [] { RunHighestRatingsBox(kFullSquad); });
+    LookAtBox(
         "CurrentRatingsBox.png", 150, [] { RunCurrentRatingsBox(kFullSquad); },
         [this](QWidget* dialog) {
             // The last row is painted above the OK button.
@@ -153,7 +127,7 @@ TEST_F(QtDatabaseBoxes, TheDetailsBoxesShowTheFirstRecordAndItsFigures) {
 }
 
 TEST_F(QtDatabaseBoxes, ThePickersListEveryNameWithTheChosenOneShown) {
-    Look(
+    LookAtBox(
         "GetPlayerBox.png", 150, [] { EXPECT_EQ(RunGetPlayerBox(45), 45); },
         [](QWidget* dialog) {
             auto* list = dialog->findChild<QListWidget*>();
@@ -161,15 +135,15 @@ TEST_F(QtDatabaseBoxes, ThePickersListEveryNameWithTheChosenOneShown) {
             EXPECT_TRUE(
                 list->viewport()->rect().intersects(list->visualItemRect(list->currentItem())));
         });
-    Look("GetSquadBox.png", 150, [] { EXPECT_EQ(RunGetSquadBox(3), 3); });
-    Look("GetGroundBox.png", 150, [] { EXPECT_EQ(RunGetGroundBox(0), 0); });
+    LookAtBox("GetSquadBox.png", 150, [] { EXPECT_EQ(RunGetSquadBox(3), 3); });
+    LookAtBox("GetGroundBox.png", 150, [] { EXPECT_EQ(RunGetGroundBox(0), 0); });
 }
 
 TEST_F(QtDatabaseBoxes, TheEditorsShowEveryFieldOfTheirRecord) {
-    Look("PlayerDatabaseBox.png", 150, RunPlayerDatabaseBox);
-    Look("SquadDatabaseBox.png", 150, RunSquadDatabaseBox);
-    Look("GroundDatabaseBox.png", 150, RunGroundDatabaseBox);
-    Look(
+    LookAtBox("PlayerDatabaseBox.png", 150, RunPlayerDatabaseBox);
+    LookAtBox("SquadDatabaseBox.png", 150, RunSquadDatabaseBox);
+    LookAtBox("GroundDatabaseBox.png", 150, RunGroundDatabaseBox);
+    LookAtBox(
         "EditPlayerBox.png", 151, [] { RunEditPlayerBox(EditMode::Edit, 40); },
         [](QWidget* dialog) {
             EXPECT_EQ(dialog->windowTitle(), "Edit Player");
@@ -177,15 +151,15 @@ TEST_F(QtDatabaseBoxes, TheEditorsShowEveryFieldOfTheirRecord) {
             EXPECT_TRUE(ControlOf<QAbstractButton>(dialog, 220)->isChecked());
             EXPECT_TRUE(ControlOf<QAbstractButton>(dialog, 234)->isChecked());
         });
-    Look("EditGroundBox.png", 151, [] { RunEditGroundBox(EditMode::Edit, 1); });
-    Look(
+    LookAtBox("EditGroundBox.png", 151, [] { RunEditGroundBox(EditMode::Edit, 1); });
+    LookAtBox(
         "EditSquadLargeBox.png", 151, [] { EditSquad(EditMode::Edit, kFullSquad); },
         [](QWidget* dialog) {
             EXPECT_EQ(ControlOf<QLabel>(dialog, 419)->text(), "Featherstonehaug-29");
             EXPECT_EQ(ControlOf<QLabel>(dialog, 705)->text(), "Featherstone Park N7");
         });
-    Look("EditSquadBox.png", 151, [] { EditSquad(EditMode::Delete, 3); });
-    Look(
+    LookAtBox("EditSquadBox.png", 151, [] { EditSquad(EditMode::Delete, 3); });
+    LookAtBox(
         "SquadPointAdjustBox.png", 0, [] { RunSquadPointAdjustBox(SquadTable[kFullSquad]); },
         [](QWidget* dialog) {
             auto* last = ControlOf<QScrollBar>(dialog, 319);

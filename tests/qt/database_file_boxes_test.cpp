@@ -39,36 +39,16 @@ class QtDatabaseFileBoxes : public QtBackendTest {
             {"Quillmont", {0, 0, 1024, 768}, {0, 128, 0}, "Zovurid", nullptr});
         platform::ShowWindow(main, true);
     }
-
-    // Opens the box, looks at it as described above and closes it with the button given.
-    void Look(const char* image, int closeButton, const std::function<void()>& run,
-              const std::function<void(QWidget*)>& check = {}) {
-        SCOPED_TRACE(image);
-        bool seen = false;
-        WhenModal([&](QWidget* dialog) {
-            seen = true;
-            ExpectNothingCut(dialog, 6);
-            EXPECT_LE(dialog->width(), 640);
-            EXPECT_LE(dialog->height(), 450);
-            if (check) {
-                check(dialog);
-            }
-            SaveImage(dialog, image);
-            ControlOf<QPushButton>(dialog, closeButton)->click();
-        });
-        run();
-        EXPECT_TRUE(seen);
-    }
 };
 
 TEST_F(QtDatabaseFileBoxes, TheImportBoxShowsTheFourModesWithThoseALeagueBarsGreyed) {
-    Look("ImportDatabaseBox.png", 151, RunImportDatabaseBox, [](QWidget* dialog) {
+    LookAtBox("ImportDatabaseBox.png", 151, RunImportDatabaseBox, [](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Import Database");
         EXPECT_TRUE(ControlOf<QRadioButton>(dialog, 203)->isChecked());
         EXPECT_TRUE(ControlOf<QRadioButton>(dialog, 206)->isEnabled());
     });
     CurrentLeague.kind = kPlayByMailLeague;
-    Look("ImportDatabaseBoxPlayByMail.png", 151, RunImportDatabaseBox, [](QWidget* dialog) {
+    LookAtBox("ImportDatabaseBoxPlayByMail.png", 151, RunImportDatabaseBox, [](QWidget* dialog) {
         EXPECT_TRUE(ControlOf<QRadioButton>(dialog, 204)->isChecked());
         for (const int id : {203, 205, 206}) {
             EXPECT_FALSE(ControlOf<QRadioButton>(dialog, id)->isEnabled()) << id;
@@ -77,7 +57,7 @@ TEST_F(QtDatabaseFileBoxes, TheImportBoxShowsTheFourModesWithThoseALeagueBarsGre
 }
 
 TEST_F(QtDatabaseFileBoxes, TheExportBoxListsEverySquadForChoosingSeveral) {
-    Look("ExportDatabaseBox.png", 151, RunExportDatabaseBox, [](QWidget* dialog) {
+    LookAtBox("ExportDatabaseBox.png", 151, RunExportDatabaseBox, [](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Export Database");
         auto* list = ControlOf<QListWidget>(dialog, 206);
         ASSERT_NE(list, nullptr);
@@ -96,7 +76,7 @@ TEST_F(QtDatabaseFileBoxes, TheExportBoxListsEverySquadForChoosingSeveral) {
 }
 
 TEST_F(QtDatabaseFileBoxes, TheResetBoxShowsItsEightChoices) {
-    Look("ResetDatabaseBox.png", 151, ResetDatabase, [](QWidget* dialog) {
+    LookAtBox("ResetDatabaseBox.png", 151, ResetDatabase, [](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Reset Database");
         ControlOf<QPushButton>(dialog, 208)->click();
         EXPECT_TRUE(ProcessEventsUntil(

@@ -99,6 +99,29 @@ void ExpectNothingCut(QWidget* dialog, int buttonPadding) {
     }
 }
 
+void LookAtBox(const char* image, int closeButton, const std::function<void()>& run,
+               const std::function<void(QWidget*)>& check) {
+    SCOPED_TRACE(image);
+    bool seen = false;
+    WhenModal([&](QWidget* dialog) {
+        seen = true;
+        ExpectNothingCut(dialog, 6);
+        EXPECT_LE(dialog->width(), 640);
+        EXPECT_LE(dialog->height(), 450);
+        if (check) {
+            check(dialog);
+        }
+        SaveImage(dialog, image);
+        if (closeButton != 0) {
+            ControlOf<QPushButton>(dialog, closeButton)->click();
+        } else {
+            dialog->close();
+        }
+    });
+    run();
+    EXPECT_TRUE(seen);
+}
+
 platform::WindowId OpenBox(const char* templateName) {
     for (const platform::WindowId window : platform::ChildWindows(platform::MainWindow())) {
         const platform::WindowRecord* record = platform::FindWindow(window);

@@ -31,6 +31,12 @@ void SaveImage(QWidget* dialog, const char* name);
 // Every control shown lies inside the box, and its text fits its place, a push button's with the
 // given room to spare.
 void ExpectNothingCut(QWidget* dialog, int buttonPadding = 8);
+// Opens a box by running run, and looks at it: nothing cut (ExpectNothingCut with buttons of 6
+// pixels to spare), within the smallest screen with room for a title bar, and whatever check
+// asks; saves its picture under the name given (SaveImage) and closes it with the button given,
+// or from its title bar for 0. Fails unless the box opened.
+void LookAtBox(const char* image, int closeButton, const std::function<void()>& run,
+               const std::function<void(QWidget*)>& check = {});
 // The control of a dialog's widget by its id.
 template <typename Widget> Widget* ControlOf(QWidget* dialog, int id) {
     return dialog->findChild<Widget*>(QStringLiteral("control-%1").arg(id));
