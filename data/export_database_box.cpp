@@ -13,7 +13,6 @@
 #include "platform/message_box.h"
 #include "platform/windows.h"
 #include "reports/file_choice.h"
-#include "reports/state.h"
 
 namespace {
 
@@ -133,9 +132,7 @@ void RunExportDatabaseBox() {
             }
             const int id = platform::CommandIdOf(message);
             if (id == kBrowse) {
-                if (ChooseFileName("Data.txt", false) != 0) {
-                    platform::SetControlText(box, kFileName, CurrentFileName.string());
-                }
+                BrowseIntoEdit(box, kFileName, "Data.txt", false);
             } else if (id >= kEverything && id <= kSelectedData) {
                 platform::CheckRadioButton(box, kEverything, kSelectedData, id);
                 platform::EnableControl(box, kSquadList, id == kSelectedData);

@@ -16,7 +16,6 @@
 #include "platform/message_box.h"
 #include "platform/windows.h"
 #include "reports/file_choice.h"
-#include "reports/state.h"
 
 namespace {
 
@@ -55,12 +54,6 @@ void ChooseMode(platform::WindowId box, int id) {
     if (platform::IsControlEnabled(box, id) && !platform::IsControlChecked(box, id)) {
         platform::CheckRadioButton(box, kFirstMode, kLastMode, id);
         ImportMode = std::uint16_t(id - kFirstMode);
-    }
-}
-
-void BrowseForImportFile(platform::WindowId box) {
-    if (ChooseFileName("Data.txt", true) != 0) {
-        platform::SetControlText(box, kFileName, CurrentFileName.string());
     }
 }
 
@@ -124,7 +117,7 @@ void RunImportDatabaseBox() {
             }
             const int id = platform::CommandIdOf(message);
             if (id == kBrowse) {
-                BrowseForImportFile(box);
+                BrowseIntoEdit(box, kFileName, "Data.txt", true);
             } else if (id >= kFirstMode && id <= kLastMode) {
                 ChooseMode(box, id);
             }

@@ -5,6 +5,7 @@
 
 #include "data/folders.h"
 #include "data/state.h"
+#include "platform/controls.h"
 #include "platform/file_dialog.h"
 #include "reports/file_choice_filter.h"
 #include "reports/state.h"
@@ -51,6 +52,12 @@ std::uint16_t ChooseLeagueFileName(std::string_view defaultName, bool open) {
 
 std::uint16_t ChooseDatabaseFileName(std::string_view defaultName, bool open) {
     return ChooseFileName(defaultName, open);
+}
+
+void BrowseIntoEdit(platform::WindowId box, int edit, std::string_view defaultName, bool open) {
+    if (ChooseFileName(defaultName, open) != 0) {
+        platform::SetControlText(box, edit, CurrentFileName.string());
+    }
 }
 
 std::uint16_t ChooseNumberFile() {

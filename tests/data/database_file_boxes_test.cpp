@@ -261,6 +261,29 @@ TEST_F(DatabaseFileBoxes, AnAddOrMergeImportIsExportedToANewFileAndTheImportedFi
     EXPECT_FALSE(std::filesystem::exists(folder / "Newcomers-2-1.txt"));
 }
 
+TEST_F(DatabaseFileBoxes, BrowseOpensTheFileDialogBesideTheDatabaseAndFillsInTheName) {
+    for (const char* box : {"ImportDatabaseBox", "ExportDatabaseBox"}) {
+        SCOPED_TRACE(box);
+        const std::filesystem::path chosen = folder / "elsewhere" / "Chosen.txt";
+        Headless().fileAnswers.push_back({chosen, 1});
+        Headless().dialogScripts.push_back(
+            {box,
+             {DialogAction::click(202), DialogAction::look([&](platform::WindowId dialog) {
+                  EXPECT_EQ(platform::ControlText(dialog, kFileName), chosen.string());
+              }),
+              DialogAction::click(kCancel)}});
+        if (std::string_view(box) == "ImportDatabaseBox") {
+            RunImportDatabaseBox();
+        } else {
+            RunExportDatabaseBox();
+        }
+        const platform::FileDialogRequest& shown = Headless().shownFileDialogs.back();
+        EXPECT_EQ(shown.open, std::string_view(box) == "ImportDatabaseBox");
+        EXPECT_EQ(shown.fileName, "Data.txt");
+        EXPECT_EQ(shown.folder, folder.path());
+    }
+}
+
 TEST_F(DatabaseFileBoxes, TheImportModesOfferedFollowTheLeague) {
     const struct {
         std::uint16_t league;
