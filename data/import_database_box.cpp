@@ -13,6 +13,7 @@
 #include "data/text_database_writer.h"
 #include "data/text_import.h"
 #include "platform/controls.h"
+#include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/windows.h"
 #include "reports/file_choice.h"
@@ -26,6 +27,7 @@ constexpr int kFirstMode = 203; // ADD; the mode of each radio is its id less th
 constexpr int kLastMode = 206;  // REPLACE
 
 constexpr const char* kImportTitle = "Database Import";
+constexpr int kWriteDataItem = 1002;
 
 bool AnswersYes(const std::string& question) {
     return platform::ShowMessageBox(question, kImportTitle, platform::MessageButtons::YesNo,
@@ -54,6 +56,15 @@ void ChooseMode(platform::WindowId box, int id) {
     if (platform::IsControlEnabled(box, id) && !platform::IsControlChecked(box, id)) {
         platform::CheckRadioButton(box, kFirstMode, kLastMode, id);
         ImportMode = std::uint16_t(id - kFirstMode);
+    }
+}
+
+// A position in play is offered to be saved with the new database, as Write Data saves it.
+void OfferToWritePosition() {
+    if (platform::MenuItemStateOf(kWriteDataItem) == platform::MenuItemState::Enabled &&
+        AnswersYes("Do you want to write out your current position?")) {
+        platform::SendWindowMessage(platform::MainWindow(),
+                                    {platform::kCommandMessage, kWriteDataItem, 0});
     }
 }
 
@@ -97,6 +108,7 @@ int ImportDatabase(const std::filesystem::path& file) {
     if (ImportMode == kImportReplace) {
         SetMenusForReplacedDatabase();
     }
+    OfferToWritePosition();
     if (ImportMode == kImportAdd || ImportMode == kImportMerge) {
         OfferToExportImportedDatabase(file);
     }

@@ -13,6 +13,7 @@
 #include "data/export_database_box.h"
 #include "data/import_database_box.h"
 #include "data/none.h"
+#include "data/position_file.h"
 #include "data/reset_database_box.h"
 #include "data/state.h"
 #include "data/tables.h"
@@ -22,6 +23,7 @@
 #include "platform/controls.h"
 #include "platform/menu.h"
 #include "platform/windows.h"
+#include "shell/main_window.h"
 #include "shell/menu_commands.h"
 #include "tests/data/text_database_fixture.h"
 #include "tests/support/headless.h"
@@ -64,7 +66,7 @@ class DatabaseFileBoxes : public ::testing::Test {
     void SetUp() override {
         std::filesystem::copy_file(ZOVURID_STARTER_DATABASE, folder / "Test.db");
         ASSERT_EQ(LoadDatabase(folder / "Test.db"), 1);
-        platform::CreateMainWindow({"Quillmont", {0, 0, 640, 480}, {0, 128, 0}, "", nullptr});
+        platform::CreateMainWindow({"Quillmont", {0, 0, 640, 480}, {0, 128, 0}, "", ZovuridProc});
         InstallMainMenu();
     }
 
@@ -284,6 +286,30 @@ TEST_F(DatabaseFileBoxes, BrowseOpensTheFileDialogBesideTheDatabaseAndFillsInThe
     }
 }
 
+TEST_F(DatabaseFileBoxes, AnImportOffersToWriteThePositionOnlyWhileWriteDataIsOffered) {
+    WriteFileBytes(folder / "Newcomers.txt", OneNewSquadText());
+    for (const bool offered : {false, true}) {
+        SCOPED_TRACE(offered);
+        Headless().shownBoxes.clear();
+        platform::EnableMenuItem(1002, offered);
+        Headless().boxAnswers = {platform::MessageResult::Yes, platform::MessageResult::Yes,
+                                 platform::MessageResult::No};
+        Import(folder / "Newcomers.txt", kAdd);
+        const std::vector<std::string> shown = Messages();
+        ASSERT_EQ(shown.size(), offered ? 5u : 3u);
+        if (offered) {
+            EXPECT_EQ(shown[1], "Do you want to write out your current position?");
+            EXPECT_EQ(shown[2], "Current data position successfully saved.");
+        }
+        EXPECT_EQ(shown.back(), "Successfully imported database");
+        EXPECT_EQ(std::filesystem::exists(folder / "Test.dat"), offered);
+    }
+    // The position holds the database as imported.
+    const std::string tables = TableSnapshot();
+    ASSERT_EQ(LoadSavedPosition(), 1);
+    EXPECT_EQ(TableSnapshot(), tables);
+}
+
 TEST_F(DatabaseFileBoxes, TheImportModesOfferedFollowTheLeague) {
     const struct {
         std::uint16_t league;
@@ -324,7 +350,7 @@ TEST_F(DatabaseFileBoxes, AReplaceImportEmptiesTheSeriesLeagueAndRecordsAndGreys
     Export(folder / "All.txt", 203);
     RecordsTable[0].highestInnings.holder.squad = 3;
     CurrentSeries.testCount = 2;
-    for (const int item : {1202, 1205, 1002, 2000}) {
+    for (const int item : {1202, 1205, 1002, 2000, 1601, 1610, 1654}) {
         platform::EnableMenuItem(item, true);
     }
     Import(folder / "All.txt", kReplace);
@@ -332,7 +358,7 @@ TEST_F(DatabaseFileBoxes, AReplaceImportEmptiesTheSeriesLeagueAndRecordsAndGreys
     EXPECT_TRUE(IsNone16(RecordsTable[0].highestInnings.holder.squad));
     EXPECT_EQ(CurrentSeries.testCount, 0);
     EXPECT_EQ(CurrentTest, nullptr);
-    for (const int item : {1202, 1205}) {
+    for (const int item : {1202, 1205, 1002, 2000, 1601, 1610, 1654}) {
         EXPECT_EQ(platform::MenuItemStateOf(item), platform::MenuItemState::Greyed) << item;
     }
 }
@@ -494,7 +520,12 @@ TEST_F(DatabaseFileBoxes, AResetThatClearsNothingOrCannotBeSavedChangesNothing) 
     FillWhatResetsClear();
     const std::string file = ReadFileBytes(folder / "Test.db");
     const std::string before = WholeDatabaseSnapshot();
+    platform::EnableMenuItem(1001, true);
+    platform::EnableMenuItem(1002, true);
     RunResetBox({});
+    // Read Data and Write Data go whatever the box did.
+    EXPECT_EQ(platform::MenuItemStateOf(1001), platform::MenuItemState::Greyed);
+    EXPECT_EQ(platform::MenuItemStateOf(1002), platform::MenuItemState::Greyed);
     Headless().dialogScripts.push_back(
         {"ResetDatabaseBox", {DialogAction::click(200), DialogAction::click(kCancel)}});
     ResetDatabase();
@@ -510,15 +541,19 @@ TEST_F(DatabaseFileBoxes, AResetThatClearsNothingOrCannotBeSavedChangesNothing) 
 }
 
 TEST_F(DatabaseFileBoxes, ClearingTheSeriesOffersANewOneAndGreysWhatTheOldOneOffered) {
-    for (const int item : {1202, 1203, 1205}) {
+    for (const int item : {1202, 1203, 1205, 2000}) {
         platform::EnableMenuItem(item, true);
     }
-    platform::EnableMenuItem(1201, false);
+    for (const int item : {1201, 1220, 2002}) {
+        platform::EnableMenuItem(item, false);
+    }
     RunResetBox({DialogAction::click(206)});
-    for (const int item : {1202, 1203, 1205}) {
+    for (const int item : {1202, 1203, 1205, 2000}) {
         EXPECT_EQ(platform::MenuItemStateOf(item), platform::MenuItemState::Greyed) << item;
     }
-    EXPECT_EQ(platform::MenuItemStateOf(1201), platform::MenuItemState::Enabled);
+    for (const int item : {1201, 1220, 2002}) {
+        EXPECT_EQ(platform::MenuItemStateOf(item), platform::MenuItemState::Enabled) << item;
+    }
 }
 
 } // namespace
