@@ -231,7 +231,7 @@ TEST_F(OldDataConversion, AFolderOfOldFilesBecomesTheOpenDatabaseSavedUnderTheNa
     EXPECT_TRUE(IsNone16(Current.testIndex));
     EXPECT_STREQ(DbHeader.name, "Converted Quillmont Database");
     EXPECT_EQ(DbHeader.flagA, 1);
-    EXPECT_EQ(DbHeader.reservedConverted, 1u);
+    EXPECT_EQ(std::uint32_t(DbHeader.reservedConverted), 1u);
 
     // The file saved is the database now open.
     const std::string tables = TableSnapshot();
@@ -257,8 +257,8 @@ TEST_F(OldDataConversion, OldPlayersAreWidenedWithTheirCodesAndRolesMadeOver) {
         EXPECT_EQ(player.paceFigure, 7);
         EXPECT_EQ(player.battingRating, 321);
         EXPECT_EQ(player.bowlingRatingHistory[2], 99);
-        EXPECT_EQ(player.career.batting.runs, 1500 + i);
-        EXPECT_FLOAT_EQ(player.career.bowling.average, i == 8 ? 0.5f : 12.5f);
+        EXPECT_EQ(int(player.career.batting.runs), 1500 + i);
+        EXPECT_FLOAT_EQ(float(player.career.bowling.average), i == 8 ? 0.5f : 12.5f);
     }
 }
 
@@ -317,7 +317,7 @@ TEST_F(OldDataConversion, OldSquadsGroundsAndRecordsTakeTheirPlacesInTheNewRecor
     EXPECT_EQ(stand.holder.ground, 1);
     EXPECT_TRUE(IsNone16(row.partnerships[2].firstBatsman));
     EXPECT_EQ(row.mostPointsSeries.player, 6);
-    EXPECT_EQ(row.mostPointsSeries.stats.points, 2400);
+    EXPECT_EQ(int(row.mostPointsSeries.stats.points), 2400);
     EXPECT_EQ(row.mostPointsSeries.holder.squad, 1);
     EXPECT_TRUE(IsNone16(row.mostPointsSeries.holder.ground));
 }
