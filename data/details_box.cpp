@@ -63,7 +63,9 @@ void RunDetailsBox(std::string_view templateName, const std::vector<PickerEntry>
                                 show(box, shown);
                                 return;
                             }
-                            if (id == kDetailsFileButton) {
+                            if (id == kDetailsPrintButton) {
+                                report.print();
+                            } else if (id == kDetailsFileButton) {
                                 SaveReportAsText(report.textName, report.writeText);
                             } else if (id == kDetailsHtmlButton) {
                                 SaveReportAsHtml(report.htmlName, report.writeHtml);

@@ -1,5 +1,5 @@
 // What the squad, player and ground details boxes share: a drop-down list of records by name,
-// the record shown, and File and HTML buttons that save its report.
+// the record shown, a Print button that prints its report and File and HTML buttons that save it.
 #pragma once
 
 #include <cstdint>
@@ -12,16 +12,19 @@
 #include "platform/types.h"
 
 inline constexpr int kDetailsOkButton = 150;
+inline constexpr int kDetailsPrintButton = 152;
 inline constexpr int kDetailsFileButton = 153;
 inline constexpr int kDetailsHtmlButton = 155;
 inline constexpr int kDetailsList = 200;
 
-// The report of a details box as its File and HTML buttons save it.
+// The report of a details box as its File and HTML buttons save it and its Print button
+// prints it.
 struct DetailsReport {
     std::string_view textName;
     std::string_view htmlName;
     std::function<void()> writeText;
     std::function<void()> writeHtml;
+    std::function<void()> print;
 };
 
 // The Tests played as "%d" in 201 and the wins, losses, draws and ties in 202-205 with their
@@ -32,9 +35,9 @@ using ShowDetails = void (*)(platform::WindowId box, std::uint16_t record);
 using DetailsButton = std::function<void(platform::WindowId box, int id)>;
 
 // Runs the box of the template over the main window: its list holds the entries, the first
-// chosen as it opens; the record chosen is shown and kept in shown (65535 for none); File and
-// HTML save the report through the Save As dialog with the focus back on OK; OK and a close end
-// it. Any other button goes to the handler.
+// chosen as it opens; the record chosen is shown and kept in shown (65535 for none); Print prints
+// the report, File and HTML save it through the Save As dialog, each with the focus back on OK;
+// OK and a close end it. Any other button goes to the handler.
 void RunDetailsBox(std::string_view templateName, const std::vector<PickerEntry>& entries,
                    ShowDetails show, std::uint16_t& shown, const DetailsReport& report,
                    const DetailsButton& otherButton = {});

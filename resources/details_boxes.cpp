@@ -11,8 +11,8 @@ using platform::TextAlignment;
 
 const platform::ControlTemplate kGroundControls[] = {
     {ControlKind::StaticText, -1, "Ground Name", 8, 8, 58, 9},
-    {ControlKind::DropDownCombo, 200, "", 68, 6, 110, 14},
-    {ControlKind::GroupBox, -1, "Tests", 8, 24, 168, 70},
+    {ControlKind::DropDownCombo, 200, "", 68, 6, 128, 14},
+    {ControlKind::GroupBox, -1, "Tests", 8, 24, 188, 70},
     {ControlKind::StaticText, -1, "Played", 20, 36, 56, 9},
     {ControlKind::StaticText, 201, "", 80, 36, 28, 9, TextAlignment::Right},
     {ControlKind::StaticText, -1, "Home Wins", 20, 48, 56, 9},
@@ -27,9 +27,10 @@ const platform::ControlTemplate kGroundControls[] = {
     {ControlKind::StaticText, -1, "Ties", 20, 84, 56, 9},
     {ControlKind::StaticText, 205, "", 80, 84, 28, 9, TextAlignment::Right},
     {ControlKind::StaticText, 209, "", 114, 84, 50, 9, TextAlignment::Right},
-    {ControlKind::PushButton, 150, "OK", 22, 102, 44, 16, TextAlignment::Centre, true},
-    {ControlKind::PushButton, 153, "File", 70, 102, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 155, "HTML", 118, 102, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 150, "OK", 8, 102, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 152, "Print", 56, 102, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 153, "File", 104, 102, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 155, "HTML", 152, 102, 44, 16, TextAlignment::Centre},
 };
 
 const platform::ControlTemplate kSquadControls[] = {
@@ -56,9 +57,10 @@ const platform::ControlTemplate kSquadControls[] = {
     {ControlKind::PushButton, 804, "Points", 148, 72, 56, 14, TextAlignment::Centre},
     {ControlKind::PushButton, 805, "Current Ratings", 20, 100, 86, 14, TextAlignment::Centre},
     {ControlKind::PushButton, 807, "Highest Ratings", 114, 100, 86, 14, TextAlignment::Centre},
-    {ControlKind::PushButton, 150, "OK", 34, 122, 44, 16, TextAlignment::Centre, true},
-    {ControlKind::PushButton, 153, "File", 86, 122, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 155, "HTML", 138, 122, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 150, "OK", 11, 122, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 152, "Print", 63, 122, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 153, "File", 115, 122, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 155, "HTML", 167, 122, 44, 16, TextAlignment::Centre},
 };
 
 const platform::ControlTemplate kPlayerControls[] = {
@@ -155,9 +157,10 @@ const platform::ControlTemplate kPlayerControls[] = {
     {ControlKind::StaticText, 243, "", 132, 224, 30, 9, TextAlignment::Right},
     {ControlKind::StaticText, -1, "Best", 166, 224, 42, 9},
     {ControlKind::StaticText, 244, "", 208, 224, 30, 9, TextAlignment::Right},
-    {ControlKind::PushButton, 150, "OK", 126, 243, 44, 16, TextAlignment::Centre, true},
-    {ControlKind::PushButton, 153, "File", 178, 243, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 155, "HTML", 230, 243, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 150, "OK", 100, 243, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 152, "Print", 152, 243, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 153, "File", 204, 243, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 155, "HTML", 256, 243, 44, 16, TextAlignment::Centre},
 };
 
 // The ratings boxes grow to their squad's rows; the OK button moves under them.
@@ -167,7 +170,7 @@ const platform::ControlTemplate kRatingsControls[] = {
 
 } // namespace
 
-const platform::DialogTemplate kGroundBox = {"GroundBox", "Ground Details", 184, 126,
+const platform::DialogTemplate kGroundBox = {"GroundBox", "Ground Details", 204, 126,
                                              kGroundControls};
 const platform::DialogTemplate kSquadBox = {"SquadBox", "Squad Details", 222, 146, kSquadControls};
 const platform::DialogTemplate kPlayerBox = {"PlayerBox", "Player Details", 400, 265,

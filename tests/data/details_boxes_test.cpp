@@ -1,5 +1,5 @@
 // The squad, player and ground details boxes: the first record by name as they open, the fields
-// of the one chosen, their buttons acting on it, and the painted ratings boxes.
+// of the one chosen, their buttons printing and saving its report, and the painted ratings boxes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "reports/text/line_output.h"
 #include "reports/text/player_details_text.h"
 #include "tests/competition/averages_fixture.h"
+#include "tests/reports/printed_texts.h"
 #include "tests/support/headless.h"
 #include "tests/support/temp_folder.h"
 
@@ -149,17 +150,54 @@ TEST_F(DetailsBoxes, TheSquadBoxShowsResultsAndOpensTheLeagueAveragesOnlyForALea
     EXPECT_TRUE(fall);
 }
 
+TEST_F(DetailsBoxes, PrintPrintsTheReportOfTheRecordShownAndGivesOKTheFocus) {
+    SetTextField(GroundTable[0].name, "Lord's & <Oval>");
+    const struct {
+        const char* box;
+        void (*run)();
+        const char* entry;
+        const char* document;
+        const char* text; // a text of the chosen record's page
+    } cases[] = {
+        {"PlayerBox", RunPlayerBox, "Wade, M.N.", "Printing Player Details", "M.N. Wade"},
+        {"SquadBox", RunSquadBox, "Harbour \"Old\" Boys", "Printing Squad Details",
+         "Highest Ratings - Harbour \"Old\" Boys"},
+        {"GroundBox", RunGroundBox, "Lord's & <Oval>", "Printing Ground Details",
+         "Lord's & <Oval>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Headless().printedDocuments.clear();
+        bool focused = false;
+        Headless().dialogScripts.push_back({c.box,
+                                            {Choose(c.entry), DialogAction::click(152),
+                                             DialogAction::look([&focused](WindowId box) {
+                                                 focused = Headless().focusedControl ==
+                                                           platform::ControlWindow(box, 150);
+                                             }),
+                                             DialogAction::click(150)}});
+        c.run();
+        ASSERT_EQ(PrintedDocuments().size(), 1u);
+        EXPECT_EQ(PrintedDocuments()[0].name, c.document);
+        ASSERT_EQ(PrintedDocuments()[0].pages.size(), 1u);
+        EXPECT_NE(FindPrinted(PrintedDocuments()[0].pages[0], c.text), nullptr);
+        EXPECT_TRUE(focused);
+    }
+    EXPECT_TRUE(Headless().shownBoxes.empty());
+}
+
 TEST_F(DetailsBoxes, WithNoRecordTheBoxesShowNothingAndSaveAnEmptyReport) {
     SetTextField(GroundTable[0].name, "");
     Headless().fileAnswers.push_back({folder / "Ground.htm", 1});
-    Headless().dialogScripts.push_back({"GroundBox",
-                                        {DialogAction::look([](WindowId box) {
-                                             EXPECT_EQ(platform::ListItemCount(box, 200), 0);
-                                             EXPECT_EQ(Fields(box, 201, 209),
-                                                       std::vector<std::string>(9));
-                                         }),
-                                         DialogAction::click(155), DialogAction::click(150)}});
+    Headless().dialogScripts.push_back(
+        {"GroundBox",
+         {DialogAction::look([](WindowId box) {
+              EXPECT_EQ(platform::ListItemCount(box, 200), 0);
+              EXPECT_EQ(Fields(box, 201, 209), std::vector<std::string>(9));
+          }),
+          DialogAction::click(155), DialogAction::click(152), DialogAction::click(150)}});
     RunGroundBox();
+    EXPECT_TRUE(PrintedDocuments().empty());
     const std::string page = ReadFileBytes(folder / "Ground.htm");
     EXPECT_EQ(page.find("<h3>"), std::string::npos);
     EXPECT_NE(page.find("</html>"), std::string::npos);
