@@ -116,6 +116,14 @@ int ShownFieldingSkill(const PlayerStructure& player) {
     return player.bowlingType == -1 ? player.bowlingSkill : player.fieldingSkill * 3;
 }
 
+std::array<RatingLine, 3> RatingLinesOf(const PlayerStructure& player) {
+    return {{
+        {"Batting", player.battingRating, "Highest Batting", player.highestBattingRating},
+        {"Bowling", player.bowlingRating, "Highest Bowling", player.highestBowlingRating},
+        {"Fielding", player.fieldingRating, "Highest Fielding", player.highestFieldingRating},
+    }};
+}
+
 PlayerCareerTexts CareerTextsOf(const PlayerStructure& player) {
     const BattingStats& batting = player.career.batting;
     const BowlingStats& bowling = player.career.bowling;

@@ -1,6 +1,7 @@
 // The wordings and career figures of one player, as his details report and box show them.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "data/player_record.h"
@@ -18,6 +19,16 @@ std::string BowlingTypeWording(const PlayerStructure& player);
 const char* FieldingTypeWording(int fieldingType);
 // A keeper's keeping skill, anyone else's fielding skill times 3.
 int ShownFieldingSkill(const PlayerStructure& player);
+
+// The three lines of the ratings block: batting, bowling and fielding, each with its label, the
+// current rating, the label of the highest and the highest rating.
+struct RatingLine {
+    const char* label;
+    int rating;
+    const char* highestLabel;
+    int highest;
+};
+std::array<RatingLine, 3> RatingLinesOf(const PlayerStructure& player);
 
 // The career figures as texts; a figure with no value (an average before any dismissal or
 // wicket, a rate of nothing) is empty.

@@ -16,12 +16,12 @@ void WriteLabelled(const char* label, std::string_view value) {
     FlushLine(true);
 }
 
-void WriteRatingLine(const char* label, int rating, const char* highestLabel, int highest) {
+void WriteRatingLine(const RatingLine& line) {
     ClearLineBuffer();
-    PutTextAt(label, 0);
-    PutTextRightAligned(Formatted("%d", rating), 15);
-    PutTextAt(highestLabel, 19);
-    PutTextRightAligned(Formatted("%d", highest), 42);
+    PutTextAt(line.label, 0);
+    PutTextRightAligned(Formatted("%d", line.rating), 15);
+    PutTextAt(line.highestLabel, 19);
+    PutTextRightAligned(Formatted("%d", line.highest), 42);
     FlushLine(true);
 }
 
@@ -42,12 +42,9 @@ void WritePlayerDetailsHtml(std::uint16_t index) {
     if (played) {
         WriteHtmlH4("Ratings");
         BeginHtmlPre();
-        WriteRatingLine("Batting", player.battingRating, "Highest Batting",
-                        player.highestBattingRating);
-        WriteRatingLine("Bowling", player.bowlingRating, "Highest Bowling",
-                        player.highestBowlingRating);
-        WriteRatingLine("Fielding", player.fieldingRating, "Highest Fielding",
-                        player.highestFieldingRating);
+        for (const RatingLine& line : RatingLinesOf(player)) {
+            WriteRatingLine(line);
+        }
         EndHtmlPre();
     }
     WriteHtmlH4("Batting");

@@ -1,6 +1,8 @@
 // The details of one player on one printed page.
 #include "reports/print/player_details_print.h"
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -95,18 +97,9 @@ class PlayerPage {
     void printRatings() {
         Heading(y_, "Ratings");
         advance(2);
-        const struct {
-            const char* label;
-            int rating;
-            const char* highestLabel;
-            int highest;
-        } rows[] = {
-            {"Batting", player_.battingRating, "Highest Batting", player_.highestBattingRating},
-            {"Bowling", player_.bowlingRating, "Highest Bowling", player_.highestBowlingRating},
-            {"Fielding", player_.fieldingRating, "Highest Fielding", player_.highestFieldingRating},
-        };
-        for (int line = 0; line < 3; ++line) {
-            const auto& row = rows[line];
+        const std::array<RatingLine, 3> rows = RatingLinesOf(player_);
+        for (std::size_t line = 0; line < rows.size(); ++line) {
+            const RatingLine& row = rows[line];
             if (line > 0) {
                 advanceOneAndAHalf();
             }

@@ -132,17 +132,7 @@ void WritePlayerDetailsText(std::uint16_t index) {
     WriteNewLine();
     if (HasPlayed(player)) {
         WriteCentredHeading("Ratings");
-        const struct {
-            const char* label;
-            int rating;
-            const char* highestLabel;
-            int highest;
-        } ratings[] = {
-            {"Batting", player.battingRating, "Highest Batting", player.highestBattingRating},
-            {"Bowling", player.bowlingRating, "Highest Bowling", player.highestBowlingRating},
-            {"Fielding", player.fieldingRating, "Highest Fielding", player.highestFieldingRating},
-        };
-        for (const auto& row : ratings) {
+        for (const RatingLine& row : RatingLinesOf(player)) {
             ClearLineBuffer();
             PutTextAt(row.label, 18);
             PutTextRightAligned(Formatted("%d", row.rating), 33);

@@ -29,13 +29,6 @@ class PrintedAverages : public ::testing::Test {
   protected:
     void SetUp() override { SetUpAveragesSquads(); }
 
-    static const PrintedPage& OnlyPage(const char* name) {
-        EXPECT_EQ(PrintedDocuments().size(), 1u);
-        EXPECT_EQ(PrintedDocuments().back().name, name);
-        EXPECT_EQ(PrintedDocuments().back().pages.size(), 1u);
-        return PrintedDocuments().back().pages.front();
-    }
-
     // The names of the rows below a table's heads, from the first row's y, h apart.
     static std::vector<std::string> RowNames(const PrintedPage& page, int first, int h, int count) {
         std::vector<std::string> names;
@@ -49,7 +42,7 @@ class PrintedAverages : public ::testing::Test {
 
 TEST_F(PrintedAverages, ASquadsBattingTableThenItsBowlingTableTwoLinesBelow) {
     ASSERT_TRUE(PrintSquadAverages(0, kSeriesAverages));
-    const PrintedPage& page = OnlyPage("Printing Squad Averages");
+    const PrintedPage& page = OnlyPrintedPage("Printing Squad Averages");
     const PrintGrid& g = kSquadPage;
     const int title = g.y(3);
     EXPECT_EQ(*FindPrinted(page, "Series Batting Averages - Northland"),
@@ -120,7 +113,7 @@ TEST_F(PrintedAverages, ASquadsBattingTableThenItsBowlingTableTwoLinesBelow) {
 
 TEST_F(PrintedAverages, TheSeriesTablesFollowOneAnotherTwoLinesApart) {
     ASSERT_TRUE(PrintSeriesAverages(CurrentSeries));
-    const PrintedPage& page = OnlyPage("Printing Series Averages");
+    const PrintedPage& page = OnlyPrintedPage("Printing Series Averages");
     const PrintGrid& g = kSeriesPage;
     // Title, heads two lines below, rows from a line and a half further, the next title two
     // lines below the last row's successor.
@@ -151,7 +144,7 @@ TEST_F(PrintedAverages, NoSquadPrintsNoJobAndASquadOutsideTheLeagueOnlyItsFooter
 
     SetUpAveragesLeague();
     ASSERT_TRUE(PrintSquadAverages(kUnusedSquad, kLeagueAverages));
-    const PrintedPage& page = OnlyPage("Printing Squad Averages");
+    const PrintedPage& page = OnlyPrintedPage("Printing Squad Averages");
     ASSERT_EQ(page.size(), 1u);
     EXPECT_EQ(page[0].text, "Quillmont");
 }

@@ -34,14 +34,6 @@ class PrintedDetails : public ::testing::Test {
   protected:
     void SetUp() override { SetUpDetailsRecords(); }
 
-    static const PrintedPage& OnlyPage(const char* name) {
-        EXPECT_EQ(PrintedDocuments().size(), 1u);
-        EXPECT_EQ(PrintedDocuments().back().name, name);
-        EXPECT_TRUE(PrintedDocuments().back().ended);
-        EXPECT_EQ(PrintedDocuments().back().pages.size(), 1u);
-        return PrintedDocuments().back().pages.front();
-    }
-
     // Each line of the page from the top: its y and the first text drawn on it.
     static std::vector<std::pair<int, std::string>> Lines(const PrintedPage& page) {
         std::vector<std::pair<int, std::string>> lines;
@@ -78,7 +70,7 @@ TEST_F(PrintedDetails, TheSquadPageStacksItsResultsAveragesAndRatingsTable) {
         SCOPED_TRACE(c.ratings);
         Headless().printedDocuments.clear();
         ASSERT_TRUE(PrintSquadDetails(kCareerSquad, c.ratings));
-        const PrintedPage& page = OnlyPage("Printing Squad Details");
+        const PrintedPage& page = OnlyPrintedPage("Printing Squad Details");
         EXPECT_EQ(*FindPrinted(page, "Harbour \"Old\" Boys"),
                   Printed(g.x(43), g.top, "Harbour \"Old\" Boys", g.title(), kCentre));
         // The results rows four thirds of a cell apart, shares from the second.
@@ -138,7 +130,7 @@ TEST_F(PrintedDetails, TheSquadPageStacksItsResultsAveragesAndRatingsTable) {
 
 TEST_F(PrintedDetails, ThePlayerPageRunsDownItsBlocksByWholeAndHalfCells) {
     ASSERT_TRUE(PrintPlayerDetails(kWade));
-    const PrintedPage& page = OnlyPage("Printing Player Details");
+    const PrintedPage& page = OnlyPrintedPage("Printing Player Details");
     const PrintGrid& g = kPlayerPage;
     const int half = g.h * 3 / 2;
     // From the name down: an advance of whole cells or of one and a half before each line.
@@ -229,7 +221,7 @@ TEST_F(PrintedDetails, ThePlayerPageRunsDownItsBlocksByWholeAndHalfCells) {
 
 TEST_F(PrintedDetails, APlayerWithNoTestHasNoRatingsCareerOrPoints) {
     ASSERT_TRUE(PrintPlayerDetails(kZeller));
-    const PrintedPage& page = OnlyPage("Printing Player Details");
+    const PrintedPage& page = OnlyPrintedPage("Printing Player Details");
     const PrintGrid& g = kPlayerPage;
     // "Batting" two cells below the morale line; the bowling "Type" stands alone.
     const int morale = g.top + 5 * g.h;
@@ -249,7 +241,7 @@ TEST_F(PrintedDetails, TheGroundPageListsItsTestsInRowsACellAndAHalfApart) {
     Headless().printerPage = {4850, 6650};
     const PrintGrid& g = kGroundPage;
     ASSERT_TRUE(PrintGroundDetails(0));
-    const PrintedPage& page = OnlyPage("Printing Ground Details");
+    const PrintedPage& page = OnlyPrintedPage("Printing Ground Details");
     EXPECT_EQ(PrintedRow(page, g.top),
               PrintedPage{Printed(g.x(30), g.top, "Lord's & <Oval>", g.title(), kCentre)});
     const struct {
@@ -277,7 +269,7 @@ TEST_F(PrintedDetails, TheGroundPageListsItsTestsInRowsACellAndAHalfApart) {
     GroundTable[0].results = {0, 0, 0, 0, 0};
     Headless().printedDocuments.clear();
     ASSERT_TRUE(PrintGroundDetails(0));
-    EXPECT_EQ(OnlyPage("Printing Ground Details").size(), 2u);
+    EXPECT_EQ(OnlyPrintedPage("Printing Ground Details").size(), 2u);
 }
 
 TEST_F(PrintedDetails, NoSquadPlayerOrGroundStartsNoJobAndSaysNothing) {

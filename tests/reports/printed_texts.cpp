@@ -1,6 +1,8 @@
 // What the headless printer received, found by where it stands on its page.
 #include "tests/reports/printed_texts.h"
 
+#include <gtest/gtest.h>
+
 #include "tests/support/headless.h"
 
 platform::PrintedText Printed(int x, int y, std::string text, const platform::Font& font,
@@ -29,6 +31,21 @@ const platform::PrintedText* FindPrinted(const PrintedPage& page, std::string_vi
 
 const std::vector<platform::PrintedDocument>& PrintedDocuments() {
     return Headless().printedDocuments;
+}
+
+const PrintedPage& OnlyPrintedPage(std::string_view documentName) {
+    static const PrintedPage kNothing;
+    const auto& documents = PrintedDocuments();
+    EXPECT_EQ(documents.size(), 1u);
+    if (documents.empty() || documents.back().pages.empty()) {
+        ADD_FAILURE() << "nothing was printed";
+        return kNothing;
+    }
+    const platform::PrintedDocument& document = documents.back();
+    EXPECT_EQ(document.name, documentName);
+    EXPECT_TRUE(document.ended);
+    EXPECT_EQ(document.pages.size(), 1u);
+    return document.pages.front();
 }
 
 namespace platform {

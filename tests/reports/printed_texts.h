@@ -24,6 +24,10 @@ const platform::PrintedText* FindPrinted(const PrintedPage& page, std::string_vi
 // The documents printed so far and their pages.
 const std::vector<platform::PrintedDocument>& PrintedDocuments();
 
+// The page of the one document printed so far, which is to bear the name given, be ended and
+// hold one page; an empty page, after a failure, when nothing was printed.
+const PrintedPage& OnlyPrintedPage(std::string_view documentName);
+
 namespace platform {
 void PrintTo(const PrintedText& text, std::ostream* out);
 }

@@ -26,13 +26,6 @@ constexpr PrintGrid g{53, 58, 41, 52};
 class PrintedSummary : public ::testing::Test {
   protected:
     void SetUp() override { SetUpScorecardSeries(); }
-
-    static const PrintedPage& OnlyPage() {
-        EXPECT_EQ(PrintedDocuments().size(), 1u);
-        EXPECT_EQ(PrintedDocuments().back().name, "Printing Series Summary");
-        EXPECT_EQ(PrintedDocuments().back().pages.size(), 1u);
-        return PrintedDocuments().back().pages.front();
-    }
 };
 
 TEST_F(PrintedSummary, SixTestsStandInBlocksOfSeventeenRowsAboveTheSeriesLine) {
@@ -41,7 +34,7 @@ TEST_F(PrintedSummary, SixTestsStandInBlocksOfSeventeenRowsAboveTheSeriesLine) {
         CurrentSeries.tests[test] = CurrentSeries.tests[0];
     }
     ASSERT_TRUE(PrintSeriesSummary(CurrentSeries));
-    const PrintedPage& page = OnlyPage();
+    const PrintedPage& page = OnlyPrintedPage("Printing Series Summary");
     EXPECT_EQ(*FindPrinted(page, "Marsh & Fen vs Tarn \"Select\" <XI> - Series Summary"),
               Printed(g.x(45), 0, "Marsh & Fen vs Tarn \"Select\" <XI> - Series Summary", g.title(),
                       kCentre));
@@ -64,7 +57,7 @@ TEST_F(PrintedSummary, SixTestsStandInBlocksOfSeventeenRowsAboveTheSeriesLine) {
 
 TEST_F(PrintedSummary, EachInningsHasItsQuarterOfTheBlockWithItsLeadersOnRowsOfTheirOwn) {
     ASSERT_TRUE(PrintSeriesSummary(CurrentSeries));
-    const PrintedPage& page = OnlyPage();
+    const PrintedPage& page = OnlyPrintedPage("Printing Series Summary");
     const int y = g.y(4);
     const int x1 = g.x(48);
     // The first innings on the left, the second on the right.
@@ -105,7 +98,7 @@ TEST_F(PrintedSummary, EachInningsHasItsQuarterOfTheBlockWithItsLeadersOnRowsOfT
 
 TEST_F(PrintedSummary, ATestInProgressListsTheNotOutBatsmanBelowTheEmptyRowOfTheOneOut) {
     ASSERT_TRUE(PrintSeriesSummary(CurrentSeries));
-    const PrintedPage& page = OnlyPage();
+    const PrintedPage& page = OnlyPrintedPage("Printing Series Summary");
     const int y = g.y(21);
     EXPECT_TRUE(PrintedRow(page, y + 3 * g.h).empty());
     EXPECT_EQ(PrintedRow(page, y + 4 * g.h),
@@ -127,7 +120,7 @@ TEST_F(PrintedSummary, WithNoInningsDrawnTheManOfTheMatchLineKeepsTheHeadingsFon
     SetTextField(test.status, "In progress.");
     SetTextField(test.manOfTheMatchText, "Man of the Match: to come");
     ASSERT_TRUE(PrintSeriesSummary(CurrentSeries));
-    const PrintedPage& page = OnlyPage();
+    const PrintedPage& page = OnlyPrintedPage("Printing Series Summary");
     EXPECT_EQ(*FindPrinted(page, "Man of the Match: to come"),
               Printed(g.x(45), g.y(38 + 14), "Man of the Match: to come", g.head(), kCentre));
 }
