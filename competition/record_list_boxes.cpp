@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/windows.h"
 #include "reports/html/record_lists_html.h"
+#include "reports/print/record_lists_print.h"
 #include "reports/saved_report.h"
 #include "reports/state.h"
 #include "reports/text/record_lists_text.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr int kOkButton = 150;
+constexpr int kPrintButton = 152;
 constexpr int kFileButton = 153;
 constexpr int kHtmlButton = 155;
 constexpr int kHeadsAboveLine = 0;
@@ -35,8 +37,8 @@ constexpr int kFirstEntryLine = 3;
 // The buttons' top, in dialog units; the list stays above it.
 constexpr int kButtonsTop = 192;
 
-// What an open box shows and what its buttons save. The box keeps its own entries, so it shows
-// the list as it was when it opened whatever ranks the players meanwhile.
+// What an open box shows and what its buttons print and save. The box keeps its own entries, so
+// it shows the list as it was when it opened whatever ranks the players meanwhile.
 struct ShownList {
     const RecordListBoxLook& look;
     std::string caption; // empty for the template's
@@ -45,6 +47,7 @@ struct ShownList {
     const char* htmlFile;
     std::function<void()> writeText;
     std::function<void()> writeHtml;
+    std::function<void()> print;
     TextGrid grid{};
 };
 
@@ -114,6 +117,9 @@ void RecordListBoxProc(platform::WindowId box, const platform::Message& message,
         }
         if (const int id = int(message.wParam & 0xFFFF); id == kFileButton || id == kHtmlButton) {
             Save(box, id == kHtmlButton, shown);
+        } else if (id == kPrintButton) {
+            shown.print();
+            platform::FocusControl(box, kOkButton);
         }
         break;
     }
@@ -127,31 +133,49 @@ int ShowList(ShownList& shown) {
 }
 
 using FixedWriter = void (*)(const RecordsStructure* table, std::int16_t rows);
+using FixedPrinter = bool (*)(const RecordsStructure* table, std::int16_t rows);
 
 struct FixedListButtons {
     const char* textFile;
     const char* htmlFile;
     FixedWriter writeText;
     FixedWriter writeHtml;
+    FixedPrinter print;
 };
 
 const FixedListButtons kFixedButtons[] = {
-    {"HighInns.txt", "HighInns.htm", WriteHighestInningsText, WriteHighestInningsHtml},
-    {"LowInns.txt", "LowInns.htm", WriteLowestInningsText, WriteLowestInningsHtml},
-    {"HiScores.txt", "HiScores.htm", WriteHighestScoresText, WriteHighestScoresHtml},
-    {"HighPart.txt", "HighPart.htm", WriteHighestPartnershipsText, WriteHighestPartnershipsHtml},
-    {"WktsInns.txt", "WktsInns.htm", WriteBestBowlingInningsText, WriteBestBowlingInningsHtml},
-    {"WktsTest.txt", "WktsTest.htm", WriteBestBowlingTestText, WriteBestBowlingTestHtml},
-    {"CtInns.txt", "CtInns.htm", WriteMostCatchesInningsText, WriteMostCatchesInningsHtml},
-    {"CtTest.txt", "CtTest.htm", WriteMostCatchesTestText, WriteMostCatchesTestHtml},
-    {"DisInns.txt", "DisInns.htm", WriteMostDismissalsInningsText, WriteMostDismissalsInningsHtml},
-    {"DisTest.txt", "DisTest.htm", WriteMostDismissalsTestText, WriteMostDismissalsTestHtml},
-    {"PtsTest.txt", "PtsTest.htm", WriteMostPointsTestText, WriteMostPointsTestHtml},
-    {"RunsSrs.txt", "RunsSrs.htm", WriteMostRunsSeriesText, WriteMostRunsSeriesHtml},
-    {"WktsSrs.txt", "WktsSrs.htm", WriteMostWicketsSeriesText, WriteMostWicketsSeriesHtml},
-    {"CtSrs.txt", "CtSrs.htm", WriteMostCatchesSeriesText, WriteMostCatchesSeriesHtml},
-    {"DisSrs.txt", "DisSrs.htm", WriteMostDismissalsSeriesText, WriteMostDismissalsSeriesHtml},
-    {"PtsSrs.txt", "PtsSrs.htm", WriteMostPointsSeriesText, WriteMostPointsSeriesHtml},
+    {"HighInns.txt", "HighInns.htm", WriteHighestInningsText, WriteHighestInningsHtml,
+     PrintHighestInnings},
+    {"LowInns.txt", "LowInns.htm", WriteLowestInningsText, WriteLowestInningsHtml,
+     PrintLowestInnings},
+    {"HiScores.txt", "HiScores.htm", WriteHighestScoresText, WriteHighestScoresHtml,
+     PrintHighestScores},
+    {"HighPart.txt", "HighPart.htm", WriteHighestPartnershipsText, WriteHighestPartnershipsHtml,
+     PrintHighestPartnerships},
+    {"WktsInns.txt", "WktsInns.htm", WriteBestBowlingInningsText, WriteBestBowlingInningsHtml,
+     PrintBestBowlingInnings},
+    {"WktsTest.txt", "WktsTest.htm", WriteBestBowlingTestText, WriteBestBowlingTestHtml,
+     PrintBestBowlingTest},
+    {"CtInns.txt", "CtInns.htm", WriteMostCatchesInningsText, WriteMostCatchesInningsHtml,
+     PrintMostCatchesInnings},
+    {"CtTest.txt", "CtTest.htm", WriteMostCatchesTestText, WriteMostCatchesTestHtml,
+     PrintMostCatchesTest},
+    {"DisInns.txt", "DisInns.htm", WriteMostDismissalsInningsText, WriteMostDismissalsInningsHtml,
+     PrintMostDismissalsInnings},
+    {"DisTest.txt", "DisTest.htm", WriteMostDismissalsTestText, WriteMostDismissalsTestHtml,
+     PrintMostDismissalsTest},
+    {"PtsTest.txt", "PtsTest.htm", WriteMostPointsTestText, WriteMostPointsTestHtml,
+     PrintMostPointsTest},
+    {"RunsSrs.txt", "RunsSrs.htm", WriteMostRunsSeriesText, WriteMostRunsSeriesHtml,
+     PrintMostRunsSeries},
+    {"WktsSrs.txt", "WktsSrs.htm", WriteMostWicketsSeriesText, WriteMostWicketsSeriesHtml,
+     PrintMostWicketsSeries},
+    {"CtSrs.txt", "CtSrs.htm", WriteMostCatchesSeriesText, WriteMostCatchesSeriesHtml,
+     PrintMostCatchesSeries},
+    {"DisSrs.txt", "DisSrs.htm", WriteMostDismissalsSeriesText, WriteMostDismissalsSeriesHtml,
+     PrintMostDismissalsSeries},
+    {"PtsSrs.txt", "PtsSrs.htm", WriteMostPointsSeriesText, WriteMostPointsSeriesHtml,
+     PrintMostPointsSeries},
 };
 
 static_assert(std::size(kFixedButtons) == std::size_t(FixedList::MostPointsSeries) + 1);
@@ -161,35 +185,49 @@ struct RankedListButtons {
     const char* htmlFile;
     void (*writeText)();
     void (*writeHtml)();
+    bool (*print)();
 };
 
 // The rate lists' boxes hold their rates, so their writers use them.
 const RankedListButtons kRankedButtons[] = {
-    {"RunsTest.txt", "RunsTest.htm", WriteMostRunsInTestsText, WriteMostRunsInTestsHtml},
-    {"BatAve.txt", "BatAve.htm", WriteHighestAverageText, WriteHighestAverageHtml},
-    {"Hundreds.txt", "Hundreds.htm", WriteMostHundredsText, WriteMostHundredsHtml},
-    {"Wickets.txt", "Wickets.htm", WriteMostWicketsInTestsText, WriteMostWicketsInTestsHtml},
-    {"Bowling.txt", "Bowling.htm", WriteBestBowlingAverageText, WriteBestBowlingAverageHtml},
-    {"Fielder.txt", "Fielder.htm", WriteMostCatchesInTestsText, WriteMostCatchesInTestsHtml},
-    {"Keeper.txt", "Keeper.htm", WriteMostDismissalsInTestsText, WriteMostDismissalsInTestsHtml},
-    {"PerPts.txt", "PerPts.htm", WriteMostPointsInTestsText, WriteMostPointsInTestsHtml},
-    {"Rating.txt", "Rating.htm", WriteBestPointsAverageText, WriteBestPointsAverageHtml},
-    {"BatRate.txt", "BatRate.htm", WriteBattingRatingsText, WriteBattingRatingsHtml},
-    {"HiBatRte.txt", "HiBatRte.htm", WriteHighestBattingRatingsText,
-     WriteHighestBattingRatingsHtml},
-    {"BowlRate.txt", "BowlRate.htm", WriteBowlingRatingsText, WriteBowlingRatingsHtml},
-    {"HiBwlRte.txt", "HiBwlRte.htm", WriteHighestBowlingRatingsText,
-     WriteHighestBowlingRatingsHtml},
-    {"FieldRte.txt", "FieldRte.htm", WriteFieldingRatingsText, WriteFieldingRatingsHtml},
+    {"RunsTest.txt", "RunsTest.htm", WriteMostRunsInTestsText, WriteMostRunsInTestsHtml,
+     PrintMostRunsInTests},
+    {"BatAve.txt", "BatAve.htm", WriteHighestAverageText, WriteHighestAverageHtml,
+     PrintHighestAverage},
+    {"Hundreds.txt", "Hundreds.htm", WriteMostHundredsText, WriteMostHundredsHtml,
+     PrintMostHundreds},
+    {"Wickets.txt", "Wickets.htm", WriteMostWicketsInTestsText, WriteMostWicketsInTestsHtml,
+     PrintMostWicketsInTests},
+    {"Bowling.txt", "Bowling.htm", WriteBestBowlingAverageText, WriteBestBowlingAverageHtml,
+     PrintBestBowlingAverage},
+    {"Fielder.txt", "Fielder.htm", WriteMostCatchesInTestsText, WriteMostCatchesInTestsHtml,
+     PrintMostCatchesInTests},
+    {"Keeper.txt", "Keeper.htm", WriteMostDismissalsInTestsText, WriteMostDismissalsInTestsHtml,
+     PrintMostDismissalsInTests},
+    {"PerPts.txt", "PerPts.htm", WriteMostPointsInTestsText, WriteMostPointsInTestsHtml,
+     PrintMostPointsInTests},
+    {"Rating.txt", "Rating.htm", WriteBestPointsAverageText, WriteBestPointsAverageHtml,
+     PrintBestPointsAverage},
+    {"BatRate.txt", "BatRate.htm", WriteBattingRatingsText, WriteBattingRatingsHtml,
+     PrintBattingRatings},
+    {"HiBatRte.txt", "HiBatRte.htm", WriteHighestBattingRatingsText, WriteHighestBattingRatingsHtml,
+     PrintHighestBattingRatings},
+    {"BowlRate.txt", "BowlRate.htm", WriteBowlingRatingsText, WriteBowlingRatingsHtml,
+     PrintBowlingRatings},
+    {"HiBwlRte.txt", "HiBwlRte.htm", WriteHighestBowlingRatingsText, WriteHighestBowlingRatingsHtml,
+     PrintHighestBowlingRatings},
+    {"FieldRte.txt", "FieldRte.htm", WriteFieldingRatingsText, WriteFieldingRatingsHtml,
+     PrintFieldingRatings},
     {"HiFldRte.txt", "HiFldRte.htm", WriteHighestFieldingRatingsText,
-     WriteHighestFieldingRatingsHtml},
-    {"BatSR.txt", "BatSR.htm", [] { WriteScoringRateText(0); }, [] { WriteScoringRateHtml(0); }},
+     WriteHighestFieldingRatingsHtml, PrintHighestFieldingRatings},
+    {"BatSR.txt", "BatSR.htm", [] { WriteScoringRateText(0); }, [] { WriteScoringRateHtml(0); },
+     PrintScoringRate},
     {"Per50.txt", "Per50.htm", [] { WriteFiftiesPercentText(0); },
-     [] { WriteFiftiesPercentHtml(0); }},
+     [] { WriteFiftiesPercentHtml(0); }, PrintFiftiesPercent},
     {"BowlSR.txt", "BowlSR.htm", [] { WriteBowlingStrikeRateText(0); },
-     [] { WriteBowlingStrikeRateHtml(0); }},
-    {"Economy.txt", "Economy.htm", [] { WriteEconomyRateText(0); },
-     [] { WriteEconomyRateHtml(0); }},
+     [] { WriteBowlingStrikeRateHtml(0); }, PrintBowlingStrikeRate},
+    {"Economy.txt", "Economy.htm", [] { WriteEconomyRateText(0); }, [] { WriteEconomyRateHtml(0); },
+     PrintEconomyRate},
 };
 
 static_assert(std::size(kRankedButtons) == std::size_t(RankedList::EconomyRate) + 1);
@@ -203,7 +241,8 @@ void RunFixedListBox(FixedList list, const RecordsStructure* table, std::int16_t
                     buttons.textFile,
                     buttons.htmlFile,
                     [=] { buttons.writeText(table, rows); },
-                    [=] { buttons.writeHtml(table, rows); }};
+                    [=] { buttons.writeHtml(table, rows); },
+                    [=] { buttons.print(table, rows); }};
     if (list == FixedList::HighestPartnerships) {
         shown.caption = Format("Highest %s Wicket Partnerships", WicketOrdinal(wicket));
     }
@@ -216,9 +255,14 @@ void RunFixedListBox(FixedList list, const RecordsStructure* table, std::int16_t
 // the fixed lists hold.
 int RunRankedListBox(RankedList list, std::vector<float>& rates) {
     const RankedListButtons& buttons = kRankedButtons[int(list)];
-    ShownList shown{
-        RankedListBoxLook(list), {}, {}, buttons.textFile, buttons.htmlFile, buttons.writeText,
-        buttons.writeHtml};
+    ShownList shown{RankedListBoxLook(list),
+                    {},
+                    {},
+                    buttons.textFile,
+                    buttons.htmlFile,
+                    buttons.writeText,
+                    buttons.writeHtml,
+                    buttons.print};
     const int ranked = RankListUnderSortingCursor(list, rates);
     ForEachListedPlayer(list, ranked, rates, true, TableCounts.records,
                         [&shown](const ListCells& cells) { shown.entries.push_back(cells); });

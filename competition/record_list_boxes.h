@@ -1,5 +1,5 @@
-// The boxes that show the record lists, one for each list, with File and HTML buttons that save
-// the list as a text report or an HTML page.
+// The boxes that show the record lists, one for each list, with a Print button that prints the
+// list and File and HTML buttons that save it as a text report or an HTML page.
 #pragma once
 
 #include <cstdint>

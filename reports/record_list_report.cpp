@@ -1,7 +1,9 @@
 // Writing a record list into the current output, framed as its channel frames it.
 #include "reports/record_list_report.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "competition/ranked_list_cells.h"
@@ -61,25 +63,36 @@ void WriteFixedList(FixedList list, const RecordsStructure* table, std::int16_t 
     }
 }
 
-void WriteRankedList(RankedList list, std::int32_t rateDataFlag, std::string_view title,
-                     const ListLayout& layout, int shift, std::span<const ListPlacement> ownHeads,
-                     const ListFrame& frame) {
+bool RankedListEntries(RankedList list, std::int32_t rateDataFlag, bool endAtNeverOut, int limit,
+                       std::vector<ListCells>& entries) {
     const std::size_t players = std::size_t(TableCounts.players > 0 ? TableCounts.players : 0);
     std::vector<float> ownRates;
     const bool heldRates = rateDataFlag == 0 && RateArray.size() >= players;
     if (IsRateList(list) && !heldRates && !AllocateRates(ownRates)) {
-        return;
+        return false;
     }
     std::vector<float>& rates = heldRates ? RateArray : ownRates;
     const int ranked = RankListUnderSortingCursor(list, rates);
+    const int taken = std::min(ranked, limit);
+    ForEachListedPlayer(list, taken, rates, endAtNeverOut, taken,
+                        [&entries](const ListCells& cells) { entries.push_back(cells); });
+    return true;
+}
 
+void WriteRankedList(RankedList list, std::int32_t rateDataFlag, std::string_view title,
+                     const ListLayout& layout, int shift, std::span<const ListPlacement> ownHeads,
+                     const ListFrame& frame) {
+    std::vector<ListCells> entries;
+    if (!RankedListEntries(list, rateDataFlag, false, std::numeric_limits<int>::max(), entries)) {
+        return;
+    }
     ClearLineBuffer();
     frame.title(title);
     frame.beginBlock({});
     WriteHeads(layout, ownHeads.empty() ? layout.heads : ownHeads, shift);
-    ForEachListedPlayer(
-        list, ranked, rates, false, ranked,
-        [&layout, shift](const ListCells& cells) { WriteLine(layout.entry, cells, shift); });
+    for (const ListCells& cells : entries) {
+        WriteLine(layout.entry, cells, shift);
+    }
     if (frame.endBlock != nullptr) {
         frame.endBlock();
     }

@@ -1,6 +1,6 @@
 // The record-list boxes on the headless back end: every Records command's box with its caption,
-// heads and buttons, the entries each shows and where they end, the group commands, the File and
-// HTML buttons, and the rates a rate list's box holds.
+// heads and buttons, the entries each shows and where they end, the group commands, the Print,
+// File and HTML buttons, and the rates a rate list's box holds.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,6 +24,7 @@
 #include "shell/menu_commands.h"
 #include "tests/competition/record_lists_fixture.h"
 #include "tests/engine/painted_texts.h"
+#include "tests/reports/printed_texts.h"
 #include "tests/support/headless.h"
 #include "tests/support/temp_folder.h"
 
@@ -220,7 +221,7 @@ TEST_F(RecordListBoxes, EachCommandShowsItsListUnderItsCaptionAndHeads) {
         EXPECT_EQ(seen.caption, box.caption);
         EXPECT_EQ(seen.textsOnLine(1), box.heads);
         EXPECT_EQ(seen.entryLines(), box.entries);
-        EXPECT_EQ(seen.buttons, (std::vector<int>{150, 153, 155}));
+        EXPECT_EQ(seen.buttons, (std::vector<int>{150, 152, 153, 155}));
         EXPECT_TRUE(seen.focusOnOk);
     }
 }
@@ -384,6 +385,51 @@ TEST_F(RecordListBoxes, FileAndHtmlSaveTheListUnderTheNameChosen) {
             EXPECT_EQ(ReadFileBytes(chosen), ReadFileBytes(expected));
         }
     }
+    EXPECT_TRUE(Headless().scriptFaults.empty());
+    EXPECT_TRUE(Headless().shownBoxes.empty());
+}
+
+// Print prints the box's list, the stands' three pages from any of the ten boxes, and gives OK
+// the focus back; a rate list's box keeps the rates it holds.
+TEST_F(RecordListBoxes, PrintPrintsTheBoxesListAndGivesOkTheFocus) {
+    const struct {
+        int command;
+        const char* box;
+        int boxes; // shown by the command, the first printing
+        const char* document;
+        std::size_t pages;
+        const char* text; // a text of its first page
+    } prints[] = {
+        {1620, "HighestInningsBox", 1, "Printing Highest Innings", 1, "Kingsfold Road"},
+        {1624, "HighestPartnershipsBox", 10, "Printing Highest Partnerships", 3, "1st Wicket"},
+        {1627, "HundredsBox", 1, "Printing Hundreds", 1, "A Reid"},
+        {1636, "EconomyBox", 1, "Printing Economy Rate", 1, "2.72"},
+    };
+    for (const auto& print : prints) {
+        SCOPED_TRACE(print.box);
+        Headless().printedDocuments.clear();
+        bool focusOnOk = false;
+        std::size_t ratesHeld = 0;
+        Headless().dialogScripts.push_back(
+            {print.box,
+             {DialogAction::click(152), DialogAction::look([&](WindowId box) {
+                  focusOnOk = Headless().focusedControl == platform::ControlWindow(box, 150);
+                  ratesHeld = RateArray.size();
+              }),
+              DialogAction::click(150)}});
+        for (int other = 1; other < print.boxes; ++other) {
+            Headless().dialogScripts.push_back({print.box, {DialogAction::click(150)}});
+        }
+        DispatchMenuCommand(print.command, 0);
+        ASSERT_EQ(PrintedDocuments().size(), 1u);
+        const platform::PrintedDocument& document = PrintedDocuments()[0];
+        EXPECT_EQ(document.name, print.document);
+        ASSERT_EQ(document.pages.size(), print.pages);
+        EXPECT_NE(FindPrinted(document.pages[0], print.text), nullptr);
+        EXPECT_TRUE(focusOnOk);
+        EXPECT_EQ(ratesHeld, print.command == 1636 ? std::size_t(kFixturePlayers) : 0u);
+    }
+    EXPECT_TRUE(RateArray.empty());
     EXPECT_TRUE(Headless().scriptFaults.empty());
     EXPECT_TRUE(Headless().shownBoxes.empty());
 }
