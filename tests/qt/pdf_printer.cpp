@@ -252,8 +252,9 @@ fs::path PdfPrinter::waitForPdf(std::chrono::seconds timeout) const {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder_ / "pdf", error)) {
             // A file still being written does not read as a PDF yet.
             std::string info;
-            if (entry.path().extension() == ".pdf" &&
+            if (entry.path().extension() == ".pdf" && !taken_.contains(entry.path()) &&
                 RunProgram({"pdfinfo", entry.path().string()}, &info) == 0) {
+                taken_.insert(entry.path());
                 return entry.path();
             }
         }

@@ -1,10 +1,12 @@
 // A print server of the test's own on this machine, with a PDF printer as its default, for the
 // tests that print through the real Qt back end; everything it makes lies in the test's folder
-// and is removed afterwards, and the server is stopped.
+// and is removed afterwards, and the server is stopped. The print clients keep to the first
+// server a process used, so a process starts one and prints all its jobs on it.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -23,7 +25,8 @@ class PdfPrinter {
     // Why the printer is not ready; empty when it is.
     const std::string& failure() const { return failure_; }
 
-    // The next PDF file the printer writes, once it is whole; empty when none came in time.
+    // The next PDF file the printer writes, once it is whole (never one given before); empty
+    // when none came in time.
     std::filesystem::path waitForPdf(std::chrono::seconds timeout) const;
 
   private:
@@ -35,6 +38,7 @@ class PdfPrinter {
     std::filesystem::path queueSettings_; // the PDF back end's settings for the queue
     pid_t server_ = -1;
     std::string failure_;
+    mutable std::set<std::filesystem::path> taken_; // the PDFs waitForPdf has given
 };
 
 // Points the print clients of this process at a server that is not there: no printer at all.

@@ -1,7 +1,8 @@
-// Printing through the real Qt back end: a scorecard comes out of a PDF printer served by a print
-// server of the test's own, with its texts, fonts and pages; Cancel drops the job before any of it
-// reaches the printer; and with no printer at all, Print says so. With ZOVURID_DIALOG_IMAGES set
-// to a folder, the printed PDFs and the stopping box's picture are saved there.
+// Printing through the real Qt back end: a scorecard and the stands' record list come out of a PDF
+// printer served by a print server of the test's own, with their texts, fonts and pages; Cancel
+// drops the job before any of it reaches the printer; and with no printer at all, Print says so.
+// With ZOVURID_DIALOG_IMAGES set to a folder, the printed PDFs and the stopping box's picture are
+// saved there.
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -17,7 +18,9 @@
 #include "platform/message_queue.h"
 #include "platform/printing.h"
 #include "platform/windows.h"
+#include "reports/print/record_lists_print.h"
 #include "reports/print/scoreboard_print.h"
+#include "tests/competition/record_lists_fixture.h"
 #include "tests/qt/pdf_printer.h"
 #include "tests/qt/qt_fixture.h"
 #include "tests/reports/scorecard_fixture.h"
@@ -105,24 +108,25 @@ class RealPrint : public QtBackendTest {
     int steps = 0;
 };
 
-// The same with the PDF printer of a print server of the test's own as the default printer.
+// The same with the PDF printer of a print server of the test's own as the default printer,
+// started once for all these tests.
 class PdfPrint : public RealPrint {
   protected:
+    static void SetUpTestSuite() { printer = std::make_unique<PdfPrinter>(); }
+    static void TearDownTestSuite() { printer.reset(); }
+
     void SetUp() override {
         RealPrint::SetUp();
-        printer = std::make_unique<PdfPrinter>();
         if (geteuid() != 0) {
             GTEST_SKIP() << printer->failure();
         }
         ASSERT_TRUE(printer->failure().empty()) << printer->failure();
     }
-    void TearDown() override {
-        printer.reset();
-        RealPrint::TearDown();
-    }
 
-    std::unique_ptr<PdfPrinter> printer;
+    static std::unique_ptr<PdfPrinter> printer;
 };
+
+std::unique_ptr<PdfPrinter> PdfPrint::printer;
 
 TEST_F(PdfPrint, TheScorecardComesOutOfThePdfPrinterWithItsTextsOnOnePage) {
     MessageBoxWatcher boxes;
@@ -183,7 +187,40 @@ TEST_F(PdfPrint, TheLongScorecardComesOutAsAPageOfTeamsAndAPageForEachInnings) {
     }
 }
 
+TEST_F(PdfPrint, TheStandsComeOutOfThePdfPrinterFourWicketsToAPage) {
+    SetUpRecordListsFixture();
+    MessageBoxWatcher boxes;
+    EXPECT_TRUE(PrintHighestPartnerships(RecordsTable, TableCounts.records));
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{});
+    ExpectJobGone();
+    const std::filesystem::path pdf = printer->waitForPdf(60s);
+    ASSERT_FALSE(pdf.empty()) << "no PDF came out of the printer";
+    KeepCopy(pdf, "Partnerships.pdf");
+    const std::vector<std::string> pages = Pages(PdfText(pdf));
+    ASSERT_EQ(pages.size(), 3u);
+    for (const std::vector<std::string>& line : std::vector<std::vector<std::string>>{
+             {"1st Wicket"},
+             {"Runs", "Players", "Venue"},
+             {"210*", "A Reid & B.C. Khan", "NTH vs F&<M>", "Kingsfold Road"},
+             {"45", "Lowe & D Moss", "NTH vs F&<M>", "Vellum Bay Ground"},
+             {"2nd Wicket"},
+             {"88", "B.C. Khan & Lowe", "NTH vs F&<M>", "Vellum Bay Ground"},
+             {"4th Wicket"}}) {
+        EXPECT_TRUE(HasLineWith(pages[0], line)) << line.front() << "\n" << pages[0];
+    }
+    const char* const lastWickets[] = {"4th Wicket", "8th Wicket", "10th Wicket"};
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        EXPECT_TRUE(HasLineWith(pages[page], {"Highest Wicket Partnerships"})) << page;
+        EXPECT_TRUE(HasLineWith(pages[page], {lastWickets[page]})) << page;
+        // The footer stands below the last wicket's heads.
+        EXPECT_GT(pages[page].rfind("Quillmont"), pages[page].find(lastWickets[page])) << page;
+    }
+    EXPECT_FALSE(HasLineWith(pages[1], {"4th Wicket"}));
+}
+
 TEST_F(PdfPrint, CancelDropsTheJobBeforeItReachesThePrinterAndPlayWaitsMeanwhile) {
+    std::string jobsBefore;
+    RunProgram({"lpstat", "-W", "all", "-o"}, &jobsBefore);
     platform::PostWindowMessage(main, {kPlayStep, 0, 0});
     bool looked = false;
     QTimer::singleShot(0, [&] {
@@ -209,7 +246,7 @@ TEST_F(PdfPrint, CancelDropsTheJobBeforeItReachesThePrinterAndPlayWaitsMeanwhile
     EXPECT_EQ(steps, 1);
     std::string jobs;
     RunProgram({"lpstat", "-W", "all", "-o"}, &jobs);
-    EXPECT_EQ(jobs, "");
+    EXPECT_EQ(jobs, jobsBefore);
 }
 
 TEST_F(RealPrint, WithNoPrinterPrintSaysSoAndLeavesNothingOpen) {
