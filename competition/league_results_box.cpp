@@ -17,12 +17,14 @@
 #include "platform/dialogs.h"
 #include "platform/windows.h"
 #include "reports/html/league_html.h"
+#include "reports/print/league_print.h"
 #include "reports/saved_report.h"
 #include "reports/text/league_text.h"
 
 namespace {
 
 constexpr int kOkButton = 150;
+constexpr int kPrintButton = 152;
 constexpr int kFileButton = 153;
 constexpr int kHtmlButton = 155;
 constexpr int kFirstColumnHead = 200;
@@ -31,6 +33,13 @@ constexpr int kFirstCell = 400;
 constexpr int kSlots = kMaxLeagueSquads;
 // Output buttons narrower than this many average characters, less a margin, take one letter.
 constexpr int kShortLabelCharacters = 30;
+// The widths of the output buttons, in dialog units, that hold their words or one letter; the
+// box is made wide enough for Print and File to stand left of OK.
+constexpr int kFileWidth = 22;
+constexpr int kPrintWidth = 26;
+constexpr int kHtmlWidth = 30;
+constexpr int kLetterWidth = 10;
+constexpr int kWordsBoxWidth = 152;
 
 int CellId(int home, int away) {
     return kFirstCell + 10 * home + away;
@@ -72,19 +81,24 @@ void FillCells(platform::WindowId box) {
 // The box fits its squads; when it is narrow the output buttons show one letter.
 void LayOutResultsBox(platform::WindowId box) {
     const int squads = LeagueSquadCount();
-    const int width = squads * 25 + 46;
+    int width = squads * 25 + 46;
     const int height = squads * 15 + 52;
-    SizeBoxFace(box, platform::DialogUnitsToPixelsX(width), platform::DialogUnitsToPixelsY(height));
     const bool narrow = platform::DialogUnitsToPixelsX(width) - 10 <=
                         kShortLabelCharacters * platform::kDialogCharWidth;
-    // Wide enough for "HTML" in the dialogs' font, or for one letter.
-    const int buttonWidth = narrow ? 10 : 30;
+    if (!narrow) {
+        width = std::max(width, kWordsBoxWidth);
+    }
+    SizeBoxFace(box, platform::DialogUnitsToPixelsX(width), platform::DialogUnitsToPixelsY(height));
+    const int printWidth = narrow ? kLetterWidth : kPrintWidth;
+    const int fileWidth = narrow ? kLetterWidth : kFileWidth;
+    const int htmlWidth = narrow ? kLetterWidth : kHtmlWidth;
+    platform::SetControlText(box, kPrintButton, narrow ? "P" : "Print");
     platform::SetControlText(box, kFileButton, narrow ? "F" : "File");
     platform::SetControlText(box, kHtmlButton, narrow ? "H" : "HTML");
     PlaceControlInDialogUnits(box, kOkButton, (width - 32) / 2, height - 22, 32, 16);
-    PlaceControlInDialogUnits(box, kFileButton, 6, height - 21, buttonWidth, 14);
-    PlaceControlInDialogUnits(box, kHtmlButton, width - 6 - buttonWidth, height - 21, buttonWidth,
-                              14);
+    PlaceControlInDialogUnits(box, kPrintButton, 6, height - 21, printWidth, 14);
+    PlaceControlInDialogUnits(box, kFileButton, 8 + printWidth, height - 21, fileWidth, 14);
+    PlaceControlInDialogUnits(box, kHtmlButton, width - 6 - htmlWidth, height - 21, htmlWidth, 14);
 }
 
 void InitResultsBox(platform::WindowId box) {
@@ -104,7 +118,9 @@ void ResultsBoxCommand(platform::WindowId box, int id) {
         }
         return;
     }
-    if (id == kFileButton) {
+    if (id == kPrintButton) {
+        PrintLeagueResults();
+    } else if (id == kFileButton) {
         SaveReportAsText("LResults.txt", WriteLeagueResultsText);
     } else if (id == kHtmlButton) {
         SaveReportAsHtml("LResults.htm", WriteLeagueResultsHtml);

@@ -17,12 +17,14 @@
 #include "platform/dialogs.h"
 #include "platform/windows.h"
 #include "reports/html/league_html.h"
+#include "reports/print/league_print.h"
 #include "reports/saved_report.h"
 #include "reports/text/league_text.h"
 
 namespace {
 
 constexpr int kOkButton = 150;
+constexpr int kPrintButton = 152;
 constexpr int kFileButton = 153;
 constexpr int kHtmlButton = 155;
 constexpr int kGridCells = 88;
@@ -50,7 +52,9 @@ void LayOutLeagueTableBox(platform::WindowId box) {
     const int right = width * 4 / platform::kDialogCharWidth;
     const int bottom = height * 8 / platform::kDialogCharHeight;
     PlaceControlInDialogUnits(box, kOkButton, (right - 32) / 2, bottom - 24, 32, 16);
-    PlaceControlInDialogUnits(box, kFileButton, 30, bottom - 23, kOutputButtonWidth, 14);
+    PlaceControlInDialogUnits(box, kPrintButton, 8, bottom - 23, kOutputButtonWidth, 14);
+    PlaceControlInDialogUnits(box, kFileButton, 10 + kOutputButtonWidth, bottom - 23,
+                              kOutputButtonWidth, 14);
     PlaceControlInDialogUnits(box, kHtmlButton, right - 8 - kOutputButtonWidth, bottom - 23,
                               kOutputButtonWidth, 14);
     Grid = LayOutAveragesGrid(box, kGridCells);
@@ -135,7 +139,9 @@ void LeagueTableBoxProc(platform::WindowId box, const platform::Message& message
         return;
     }
     const int id = int(message.wParam & 0xFFFF);
-    if (id == kFileButton) {
+    if (id == kPrintButton) {
+        PrintLeagueTable();
+    } else if (id == kFileButton) {
         SaveReportAsText("LTable.txt", WriteLeagueTableText);
     } else if (id == kHtmlButton) {
         SaveReportAsHtml("LTable.htm", WriteLeagueTableHtml);

@@ -1,6 +1,6 @@
 // The league's boxes on a small league: the table painted in its columns, the results grid with
-// its buttons and labels, the rounds the fixture boxes show, and a fixture's series opened in the
-// series summary, whose replay closes the league box first.
+// its buttons and labels, both printed, the rounds the fixture boxes show, and a fixture's series
+// opened in the series summary, whose replay closes the league box first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,12 +110,46 @@ TEST_F(LeagueBoxes, TheTableSavesItselfAsText) {
               0u);
 }
 
+// Print prints the box's report and gives OK the focus back.
+TEST_F(LeagueBoxes, TheTableAndTheResultsGridPrintThemselves) {
+    const struct {
+        const char* box;
+        void (*run)();
+        const char* document;
+        const char* title;
+    } prints[] = {
+        {"LeagueTableBox", RunLeagueTableBox, "Printing League Table", "League Table"},
+        {"LeagueResultsBox", RunLeagueResultsBox, "Printing League Results", "League Results"},
+    };
+    for (const auto& print : prints) {
+        SCOPED_TRACE(print.box);
+        Headless().printedDocuments.clear();
+        bool focusOnOk = false;
+        Script(print.box, {DialogAction::click(152), DialogAction::look([&focusOnOk](WindowId box) {
+                               focusOnOk =
+                                   Headless().focusedControl == platform::ControlWindow(box, 150);
+                           }),
+                           DialogAction::click(150)});
+        print.run();
+        ASSERT_EQ(Headless().printedDocuments.size(), 1u);
+        const platform::PrintedDocument& document = Headless().printedDocuments[0];
+        EXPECT_EQ(document.name, print.document);
+        ASSERT_EQ(document.pages.size(), 1u);
+        EXPECT_TRUE(std::any_of(
+            document.pages[0].begin(), document.pages[0].end(),
+            [&print](const platform::PrintedText& text) { return text.text == print.title; }));
+        EXPECT_TRUE(focusOnOk);
+    }
+    EXPECT_TRUE(Headless().scriptFaults.empty());
+}
+
 TEST_F(LeagueBoxes, TheResultsGridShowsThePairingsPlayedAndTheOneInProgress) {
     // Round 3's second fixture, Cinderfell at home to Brackwater, is in progress.
     Script("LeagueResultsBox",
            {DialogAction::look([](WindowId box) {
                 EXPECT_EQ(platform::WindowText(box), "League Results");
-                EXPECT_EQ(platform::ClientSize(box).width, platform::DialogUnitsToPixelsX(146));
+                // Four squads' columns, widened for the output buttons' words left of OK.
+                EXPECT_EQ(platform::ClientSize(box).width, platform::DialogUnitsToPixelsX(152));
                 EXPECT_EQ(platform::ClientSize(box).height, platform::DialogUnitsToPixelsY(112));
                 EXPECT_EQ(platform::ControlText(box, 200), "ASH");
                 EXPECT_EQ(platform::ControlText(box, 303), "DUN");
@@ -128,6 +162,7 @@ TEST_F(LeagueBoxes, TheResultsGridShowsThePairingsPlayedAndTheOneInProgress) {
                 for (const int hidden : {400, 411, 403, 430, 404, 440}) {
                     EXPECT_FALSE(Shown(box, hidden)) << hidden;
                 }
+                EXPECT_EQ(platform::ControlText(box, 152), "Print");
                 EXPECT_EQ(platform::ControlText(box, 153), "File");
                 EXPECT_EQ(platform::ControlText(box, 155), "HTML");
                 EXPECT_EQ(LeagueDialogWindow, box);
@@ -142,8 +177,10 @@ TEST_F(LeagueBoxes, AGridOfThreeSquadsHasOneLetterOutputButtons) {
     CurrentLeague.squadCount = 3;
     Script("LeagueResultsBox",
            {DialogAction::look([](WindowId box) {
+                EXPECT_EQ(platform::ControlText(box, 152), "P");
                 EXPECT_EQ(platform::ControlText(box, 153), "F");
                 EXPECT_EQ(platform::ControlText(box, 155), "H");
+                EXPECT_EQ(platform::ClientSize(box).width, platform::DialogUnitsToPixelsX(121));
                 EXPECT_EQ(platform::WindowRectangle(platform::ControlWindow(box, 155)).width(),
                           platform::DialogUnitsToPixelsX(10));
             }),

@@ -109,6 +109,7 @@ TEST_F(QtLeagueBoxes, TheResultsGridFitsItsSquads) {
             EXPECT_EQ(dialog->windowTitle(), "League Results");
             EXPECT_EQ(LabelText(dialog, 200), "ASH");
             EXPECT_EQ(ControlOf<QPushButton>(dialog, 401)->text(), "1 - 0");
+            EXPECT_EQ(ControlOf<QPushButton>(dialog, 152)->text(), squads == 4 ? "Print" : "P");
             EXPECT_EQ(ControlOf<QPushButton>(dialog, 153)->text(), squads == 4 ? "File" : "F");
             ExpectNothingCut(dialog, 4);
             SaveImage(dialog, ("LeagueResultsBox" + std::to_string(squads) + ".png").c_str());
