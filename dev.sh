@@ -8,6 +8,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev libgtest-dev fonts-liberation2)
 test_packages=(cups printer-driver-cups-pdf poppler-utils)
 # The mail tests send to a local SMTP server.
 test_packages+=(python3-aiosmtpd)
+# The HTML pages are opened, walked and pictured in headless Chromium.
+test_packages+=(chromium)
 
 # Installs those of the packages given that are missing.
 install_missing_packages() {

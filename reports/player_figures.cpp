@@ -20,12 +20,32 @@ const char* MoraleWord(int morale) {
     return morale >= 0 && morale <= 7 ? kWords[morale] : "Unknown";
 }
 
+const char* BattingStyleWord(int scoringRate) {
+    return scoringRate < 40   ? "Defensive"
+           : scoringRate < 50 ? "Stroke Playing"
+           : scoringRate < 60 ? "Aggressive"
+                              : "Slogging";
+}
+
+const char* BowlingRoleWord(int role) {
+    switch (role) {
+    case 128:
+        return "New Ball ";
+    case 64:
+        return "Main ";
+    case 16:
+        return "Support ";
+    case 8:
+        return "Occasional ";
+    case 4:
+        return "Very Occasional ";
+    default:
+        return "";
+    }
+}
+
 std::string BattingTypeWording(const PlayerStructure& player) {
-    const int rate = player.scoringRate;
-    std::string wording = rate < 40   ? "Defensive "
-                          : rate < 50 ? "Stroke Playing "
-                          : rate < 60 ? "Aggressive "
-                                      : "Slogging ";
+    std::string wording = std::string(BattingStyleWord(player.scoringRate)) + " ";
     switch (player.battingClass & 0x1F) {
     case 1:
         return wording + "Opening Batsman";
@@ -43,23 +63,6 @@ std::string BattingTypeWording(const PlayerStructure& player) {
 }
 
 namespace {
-
-const char* RoleWord(int role) {
-    switch (role) {
-    case 128:
-        return "New Ball ";
-    case 64:
-        return "Main ";
-    case 16:
-        return "Support ";
-    case 8:
-        return "Occasional ";
-    case 4:
-        return "Very Occasional ";
-    default:
-        return "";
-    }
-}
 
 const char* BowlingTypeWords(int type) {
     switch (type) {
@@ -92,7 +95,7 @@ std::string Rate(double dividend, double divisor) {
 } // namespace
 
 std::string BowlingTypeWording(const PlayerStructure& player) {
-    return std::string(RoleWord(player.bowlingRole)) + BowlingTypeWords(player.bowlingType);
+    return std::string(BowlingRoleWord(player.bowlingRole)) + BowlingTypeWords(player.bowlingType);
 }
 
 const char* FieldingTypeWording(int fieldingType) {

@@ -11,6 +11,12 @@ std::string RatingChangeText(int change);
 
 // "Rock Bottom" to "Sky High"; "Unknown" outside 0-7.
 const char* MoraleWord(int morale);
+// The batting style by the scoring rate: "Defensive", "Stroke Playing", "Aggressive" or
+// "Slogging".
+const char* BattingStyleWord(int scoringRate);
+// "New Ball ", "Main ", "Support ", "Occasional ", "Very Occasional " (each with its trailing
+// blank), or "" for any other role.
+const char* BowlingRoleWord(int role);
 // The scoring-rate word and the batting class words: "Aggressive Opening Batsman".
 std::string BattingTypeWording(const PlayerStructure& player);
 // The role word and the bowling type words: "New Ball Fast Bowler"; nothing for a keeper.

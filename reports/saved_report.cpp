@@ -5,18 +5,13 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/message_box.h"
 #include "reports/file_choice.h"
+#include "reports/file_run.h"
 #include "reports/html/html_page.h"
 #include "reports/state.h"
 #include "reports/text/line_output.h"
 
 namespace {
-
-// Whether everything written so far reached the file.
-bool OutputWentIn() {
-    return OutputFile != nullptr && std::fflush(OutputFile) == 0 && std::ferror(OutputFile) == 0;
-}
 
 bool SaveReport(std::string_view defaultName, bool html, const std::function<void()>& writeReport) {
     if (ChooseFileName(defaultName, false) == 0) {
@@ -27,17 +22,10 @@ bool SaveReport(std::string_view defaultName, bool html, const std::function<voi
     bool written = false;
     if (opened) {
         writeReport();
-        written = OutputWentIn();
-        if (html) {
-            CloseHtmlPage();
-        } else {
-            CloseOutputFile();
-        }
+        written = html ? CloseHtmlPage() : CloseOutputFile();
     }
     if (!written) {
-        platform::ShowMessageBox("Unable to write the file " + path.string() + ".",
-                                 "Quillmont - Error", platform::MessageButtons::Ok,
-                                 platform::MessageIcon::Error);
+        ShowUnwrittenFiles({path});
     }
     return written;
 }

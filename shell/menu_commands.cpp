@@ -23,6 +23,8 @@
 #include "engine/match_points_box.h"
 #include "platform/help.h"
 #include "platform/menu.h"
+#include "reports/html/database_html.h"
+#include "reports/pbm/pbm_squads_file.h"
 #include "resources/help_pages.h"
 #include "resources/main_menu.h"
 #include "shell/about_box.h"
@@ -47,7 +49,7 @@ template <void (*Run)()> void WithoutArgument(std::int32_t) {
     Run();
 }
 
-template <int (*Run)()> void IgnoringAnswer(std::int32_t) {
+template <auto Run> void IgnoringAnswer(std::int32_t) {
     Run();
 }
 
@@ -152,11 +154,13 @@ constexpr std::array kCommands = {
     MenuCommand{1802, WithoutArgument<RunLeagueResultsBox>},
     MenuCommand{1803, WithoutArgument<RunLeagueFixturesBox>},
     MenuCommand{1804, WithoutArgument<RunLeagueSummaryBox>},
+    MenuCommand{1806, IgnoringAnswer<WritePbmSquadsFile>},
     MenuCommand{1810, WithoutArgument<PlayNextSeriesTestCommand>},
     MenuCommand{1901, WithoutArgument<RunPlayerDatabaseBox>},
     MenuCommand{1902, WithoutArgument<RunSquadDatabaseBox>},
     MenuCommand{1903, WithoutArgument<RunGroundDatabaseBox>},
     MenuCommand{1904, WithoutArgument<ResetDatabase>},
+    MenuCommand{1906, IgnoringAnswer<WriteDatabaseHtml>},
     MenuCommand{1909, WithoutArgument<RunImportDatabaseBox>},
     MenuCommand{1910, WithoutArgument<RunExportDatabaseBox>},
     MenuCommand{2000, IgnoringAnswer<ArchiveSeries>},

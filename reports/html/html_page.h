@@ -9,8 +9,9 @@
 int OpenHtmlPage();
 // The same for a file named by the program; its file name is taken in lower case.
 int OpenNamedHtmlPage(const std::filesystem::path& path);
-// Writes the page foot and closes the page; nothing without a stream.
-void CloseHtmlPage();
+// Writes the page foot and closes the page; nothing without a stream. True when the whole page
+// reached the file.
+bool CloseHtmlPage();
 
 // Headings and link labels are text from records: they are escaped.
 void WriteHtmlH3(std::string_view text);

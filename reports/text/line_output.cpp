@@ -163,9 +163,12 @@ int OpenOutputFileNamed(const std::filesystem::path& path) {
     return OpenOutputFile();
 }
 
-void CloseOutputFile() {
-    if (OutputFile != nullptr) {
-        std::fclose(OutputFile);
-        OutputFile = nullptr;
+bool CloseOutputFile() {
+    if (OutputFile == nullptr) {
+        return false;
     }
+    const bool written = std::ferror(OutputFile) == 0;
+    const bool closed = std::fclose(OutputFile) == 0;
+    OutputFile = nullptr;
+    return written && closed;
 }

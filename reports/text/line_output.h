@@ -37,4 +37,5 @@ int InsertTextFile(const std::filesystem::path& path);
 // stream then none.
 int OpenOutputFile();
 int OpenOutputFileNamed(const std::filesystem::path& path);
-void CloseOutputFile();
+// Closes the stream; true when one was open and everything written reached the file.
+bool CloseOutputFile();

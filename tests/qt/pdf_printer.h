@@ -11,6 +11,7 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
 class PdfPrinter {
@@ -43,10 +44,6 @@ class PdfPrinter {
 
 // Points the print clients of this process at a server that is not there: no printer at all.
 void UseNoPrintServer(const TempFolder& folder);
-
-// Runs a program with its arguments, its output kept; its exit status, or -1 when it could not
-// run.
-int RunProgram(const std::vector<std::string>& arguments, std::string* output = nullptr);
 
 // The text of a PDF file with its layout kept; pages end with a form feed.
 std::string PdfText(const std::filesystem::path& pdf);

@@ -60,11 +60,12 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     EXPECT_EQ(menus[3].text, "&League");
     std::vector<int> league;
     CollectIds(menus[3].children, league);
-    EXPECT_EQ(league, (std::vector<int>{1800, 1810, 1801, 1802, 1803, 1804}));
+    EXPECT_EQ(league, (std::vector<int>{1800, 1810, 1801, 1802, 1803, 1804, 1806}));
     EXPECT_EQ(menus[3].children[0].hint, "Ctrl+L");
     EXPECT_EQ(platform::MenuItemStateOf(1800), MenuItemState::Enabled);
     EXPECT_EQ(platform::MenuItemStateOf(1810), MenuItemState::Greyed);
     EXPECT_EQ(platform::MenuItemStateOf(1801), MenuItemState::Greyed);
+    EXPECT_EQ(platform::MenuItemStateOf(1806), MenuItemState::Enabled);
     EXPECT_EQ(menus[4].text, "&Details");
     std::vector<int> details;
     CollectIds(menus[4].children, details);
@@ -107,7 +108,7 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     EXPECT_EQ(menus[6].text, "&Database");
     std::vector<int> database;
     CollectIds(menus[6].children, database);
-    EXPECT_EQ(database, (std::vector<int>{1901, 1902, 1903, 1904, 1909, 1910}));
+    EXPECT_EQ(database, (std::vector<int>{1901, 1902, 1903, 1904, 1909, 1910, 1906}));
     EXPECT_EQ(platform::MenuItemStateOf(1903), MenuItemState::Enabled);
     EXPECT_EQ(platform::MenuItemStateOf(1910), MenuItemState::Enabled);
     EXPECT_EQ(menus[7].text, "&Archive");
