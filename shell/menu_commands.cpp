@@ -24,6 +24,7 @@
 #include "platform/help.h"
 #include "platform/menu.h"
 #include "reports/html/database_html.h"
+#include "reports/html/records_site.h"
 #include "reports/pbm/pbm_squads_file.h"
 #include "resources/help_pages.h"
 #include "resources/main_menu.h"
@@ -111,6 +112,7 @@ constexpr std::array kCommands = {
     MenuCommand{1603, WithoutArgument<RunBowlingRecordsBoxes>},
     MenuCommand{1604, WithoutArgument<RunFieldingRecordsBoxes>},
     MenuCommand{1605, WithoutArgument<RunPointsRecordsBoxes>},
+    MenuCommand{1607, IgnoringAnswer<WriteRecordsSite>},
     MenuCommand{1610, WithoutArgument<RunBattingRatingBox>},
     MenuCommand{1611, WithoutArgument<RunHighestBattingRatingBox>},
     MenuCommand{1612, WithoutArgument<RunBowlingRatingBox>},

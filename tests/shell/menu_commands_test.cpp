@@ -72,10 +72,10 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     EXPECT_EQ(details, (std::vector<int>{1401, 1402, 1403}));
     EXPECT_EQ(menus[4].children[0].hint, "Ctrl+S");
     EXPECT_EQ(platform::MenuItemStateOf(1402), MenuItemState::Enabled);
-    // The records: the ratings, then the lists by kind, then the groups; no site yet.
+    // The records: the ratings, then the lists by kind, then the groups and the site.
     const MenuNode& records = menus[5];
     EXPECT_EQ(records.text, "&Records");
-    ASSERT_EQ(records.children.size(), 8u);
+    ASSERT_EQ(records.children.size(), 10u);
     EXPECT_EQ(records.children[0].text, "&Ratings");
     EXPECT_EQ(records.children[0].children[2].text, "B&owling Ratings");
     EXPECT_EQ(records.children[0].children[2].hint, "Ctrl+O");
@@ -98,13 +98,17 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
             expected.push_back(id);
         }
     }
-    EXPECT_EQ(lists, expected);
+    std::vector<int> offered = expected;
+    offered.push_back(1607);
+    EXPECT_EQ(lists, offered);
     EXPECT_EQ(records.children[7].text, "&All Records");
     EXPECT_EQ(records.children[7].hint, "Ctrl+A");
     for (const int id : expected) {
         EXPECT_EQ(platform::MenuItemStateOf(id), MenuItemState::Greyed) << id;
     }
-    EXPECT_EQ(platform::MenuItemStateOf(1607), MenuItemState::Missing);
+    EXPECT_TRUE(records.children[8].separator);
+    EXPECT_EQ(records.children[9].text, "HTML Records");
+    EXPECT_EQ(platform::MenuItemStateOf(1607), MenuItemState::Enabled);
     EXPECT_EQ(menus[6].text, "&Database");
     std::vector<int> database;
     CollectIds(menus[6].children, database);
