@@ -14,6 +14,44 @@ std::string PlayerFullName(const PlayerStructure& player) {
     return name;
 }
 
+const char* BattingClassName(int battingClass) {
+    switch (battingClass & 0x1F) {
+    case 1:
+        return "Opener";
+    case 2:
+        return "Specialist";
+    case 4:
+        return "All Rounder";
+    case 8:
+        return "Late Order";
+    case 16:
+        return "Tail";
+    default:
+        return nullptr;
+    }
+}
+
+const char* BowlingTypeName(int bowlingType) {
+    switch (bowlingType) {
+    case 1:
+        return "Off Spin";
+    case 2:
+        return "Leg Spin";
+    case 4:
+        return "Slow";
+    case 8:
+        return "Medium";
+    case 16:
+        return "Medium Fast";
+    case 32:
+        return "Fast Medium";
+    case 64:
+        return "Fast";
+    default:
+        return nullptr;
+    }
+}
+
 bool IsUnusedPlayer(const PlayerStructure& player) {
     return player.surname[0] == '\0' && player.initials[0] == '\0';
 }

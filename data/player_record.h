@@ -60,6 +60,13 @@ constexpr int MoraleIndex(std::int8_t morale) {
 // The player's initials, a blank when he has initials, and his surname.
 std::string PlayerFullName(const PlayerStructure& player);
 
+// "Opener", "Specialist", "All Rounder", "Late Order" or "Tail" by the low five bits of the
+// batting class; null for any other class.
+const char* BattingClassName(int battingClass);
+// "Off Spin", "Leg Spin", "Slow", "Medium", "Medium Fast", "Fast Medium" or "Fast"; null for a
+// keeper, a player who does not bowl or any other type.
+const char* BowlingTypeName(int bowlingType);
+
 // Whether a table slot holds no player.
 bool IsUnusedPlayer(const PlayerStructure& player);
 

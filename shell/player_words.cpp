@@ -4,43 +4,16 @@
 #include "engine/text_format.h"
 
 const char* BattingClassWord(int battingClass) {
-    switch (battingClass & 0x1F) {
-    case 1:
-        return "Opener";
-    case 2:
-        return "Specialist";
-    case 4:
-        return "All Rounder";
-    case 8:
-        return "Late Order";
-    case 16:
-        return "Tail";
-    default:
-        return "Unknown";
-    }
+    const char* name = BattingClassName(battingClass);
+    return name != nullptr ? name : "Unknown";
 }
 
 const char* BowlingTypeWord(int bowlingType) {
-    switch (bowlingType) {
-    case -1:
+    if (bowlingType == -1) {
         return "Wkt Keeper";
-    case 1:
-        return "Off Spin";
-    case 2:
-        return "Leg Spin";
-    case 4:
-        return "Slow";
-    case 8:
-        return "Medium";
-    case 16:
-        return "Medium Fast";
-    case 32:
-        return "Fast Medium";
-    case 64:
-        return "Fast";
-    default:
-        return "";
     }
+    const char* name = BowlingTypeName(bowlingType);
+    return name != nullptr ? name : "";
 }
 
 const char* SquadRowBowlingType(int bowlingType) {

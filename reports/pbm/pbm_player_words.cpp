@@ -5,41 +5,13 @@
 #include "reports/player_figures.h"
 
 const char* PbmBattingClassWord(int battingClass) {
-    switch (battingClass & 0x1F) {
-    case 1:
-        return "Opener";
-    case 2:
-        return "Specialist";
-    case 4:
-        return "All Rounder";
-    case 8:
-        return "Late Order";
-    case 16:
-        return "Tail";
-    default:
-        return "";
-    }
+    const char* name = BattingClassName(battingClass);
+    return name != nullptr ? name : "";
 }
 
 const char* PbmBowlingTypeWord(int bowlingType) {
-    switch (bowlingType) {
-    case 1:
-        return "Off Spin";
-    case 2:
-        return "Leg Spin";
-    case 4:
-        return "Slow";
-    case 8:
-        return "Medium";
-    case 16:
-        return "Medium Fast";
-    case 32:
-        return "Fast Medium";
-    case 64:
-        return "Fast";
-    default:
-        return "";
-    }
+    const char* name = BowlingTypeName(bowlingType);
+    return name != nullptr ? name : "";
 }
 
 const char* PbmFieldingTypeWord(int fieldingType, PbmFile file) {

@@ -1,5 +1,6 @@
-// The play-by-mail squads file: its wide table against a golden file, which squads it lists,
-// and what the command says when the file was or was not written.
+// The players' tables of the play-by-mail files against golden files: the turn and starting files'
+// table with its injuries, and the squads file's wide table with which squads it lists and what
+// the command says when the file was or was not written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,8 @@
 
 #include "data/state.h"
 #include "reports/pbm/pbm_squads_file.h"
+#include "reports/pbm/squad_player_details_text.h"
+#include "reports/text/line_output.h"
 #include "shell/menu_commands.h"
 #include "tests/reports/sites_fixture.h"
 #include "tests/support/fixtures.h"
@@ -23,6 +26,18 @@ class PbmSquadsFile : public ::testing::Test {
 
     TempFolder folder;
 };
+
+// Keepers show no bowling skill and their keeping skill as fielding skill; a player injured for
+// one Test has one turn to miss; a squad without injuries has the heading alone.
+TEST_F(PbmSquadsFile, TheTurnFilesTableShowsEachPlayersWordsSkillsAndInjuries) {
+    ASSERT_EQ(OpenOutputFileNamed(folder / "players.txt"), 1);
+    WriteSquadPlayerDetailsText(kMarkupSquad);
+    WriteSquadPlayerDetailsText(kFenmoor);
+    WriteSquadPlayerDetailsText(kFenVale);
+    CloseOutputFile();
+    EXPECT_EQ(ReadFileBytes(folder / "players.txt"),
+              ReadFileBytes(FixturePath("reports/pbm_player_details.txt")));
+}
 
 TEST_F(PbmSquadsFile, TheCommandWithoutALeagueListsEverySquadOfTheTable) {
     DispatchMenuCommand(1806, 0);
