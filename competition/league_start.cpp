@@ -7,6 +7,7 @@
 
 #include "competition/league_boxes.h"
 #include "competition/league_fixtures.h"
+#include "competition/pbm_round_files.h"
 #include "competition/league_setup_box.h"
 #include "competition/series_start.h"
 #include "competition/state.h"
@@ -196,7 +197,7 @@ void StartNewLeague() {
         CurrentLeague.pairing = -1;
         // No Test is due until the first round is played; the league is kept as it starts.
         Current.testIndex = kNone16;
-        SaveCurrentPosition(0);
+        WriteLeagueStartFiles();
     } else {
         InstallFixtureSides(CurrentLeague.fixtures[0][0]);
     }

@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/windows.h"
 #include "reports/html/league_html.h"
+#include "reports/html/league_sites.h"
 #include "reports/print/league_print.h"
 #include "reports/saved_report.h"
 #include "reports/text/league_text.h"
@@ -143,6 +144,10 @@ void LeagueTableBoxProc(platform::WindowId box, const platform::Message& message
         PrintLeagueTable();
     } else if (id == kFileButton) {
         SaveReportAsText("LTable.txt", WriteLeagueTableText);
+    } else if (id == kHtmlButton && (Options.outputBits & kExtendedLeagueHtml) != 0) {
+        // The league's whole site, beside the database.
+        WriteRunningLeagueSite();
+        return;
     } else if (id == kHtmlButton) {
         SaveReportAsHtml("LTable.htm", WriteLeagueTableHtml);
     } else {

@@ -7,6 +7,7 @@
 
 #include "competition/league_boxes.h"
 #include "competition/league_fixtures.h"
+#include "competition/pbm_round_files.h"
 #include "competition/league_start.h"
 #include "competition/record_updates.h"
 #include "competition/state.h"
@@ -133,7 +134,7 @@ void GoOnWithPlayByMailLeague() {
     StoreFinishedFixture();
     if (CurrentLeague.pairing + 1 == PairingsPerRound(CurrentLeague.squadCount)) {
         RunLeagueSummaryBox();
-        SaveCurrentPosition(0);
+        WriteRoundEndFiles();
     }
     platform::EnableMenuItem(kPlayNextLeagueSeriesItem, true);
     RepaintMainWindow();

@@ -72,6 +72,11 @@ void FileRun::close() {
     open_.clear();
 }
 
+bool FileRun::exists(std::string_view name) const {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(folder_ / name, error));
+}
+
 bool FileRun::reportUnwritten() const {
     ShowUnwrittenFiles(unwritten_);
     return unwritten_.empty();

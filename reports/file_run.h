@@ -22,6 +22,9 @@ class FileRun {
     // Closes the open file, with the foot for a page; noted when not all of it was written.
     void close();
 
+    // Whether a file of that name is in the folder.
+    bool exists(std::string_view name) const;
+
     bool allWritten() const { return unwritten_.empty(); }
     // Names the files that could not be written in an error box; true when there were none.
     bool reportUnwritten() const;

@@ -24,6 +24,7 @@
 #include "platform/help.h"
 #include "platform/menu.h"
 #include "reports/html/database_html.h"
+#include "reports/html/league_sites.h"
 #include "reports/html/records_site.h"
 #include "reports/pbm/pbm_squads_file.h"
 #include "resources/help_pages.h"
@@ -156,6 +157,7 @@ constexpr std::array kCommands = {
     MenuCommand{1802, WithoutArgument<RunLeagueResultsBox>},
     MenuCommand{1803, WithoutArgument<RunLeagueFixturesBox>},
     MenuCommand{1804, WithoutArgument<RunLeagueSummaryBox>},
+    MenuCommand{1805, WithoutArgument<WriteLeagueSiteCommand>},
     MenuCommand{1806, IgnoringAnswer<WritePbmSquadsFile>},
     MenuCommand{1810, WithoutArgument<PlayNextSeriesTestCommand>},
     MenuCommand{1901, WithoutArgument<RunPlayerDatabaseBox>},

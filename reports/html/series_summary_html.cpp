@@ -45,7 +45,10 @@ bool WriteTestLinks(const SeriesStructure& series) {
 } // namespace
 
 void WriteSeriesSummaryHtml() {
-    const SeriesStructure& series = CurrentSeries;
+    WriteSeriesSummaryHtml(CurrentSeries);
+}
+
+void WriteSeriesSummaryHtml(const SeriesStructure& series) {
     WriteHtmlH3(SeriesSummaryTitle(series));
     for (int test = 0; test < SeriesTestCount(series); ++test) {
         if (IsBegunTest(series.tests[test])) {
@@ -57,7 +60,10 @@ void WriteSeriesSummaryHtml() {
 }
 
 void WriteExtendedSeriesSummaryHtml() {
-    const SeriesStructure& series = CurrentSeries;
+    WriteExtendedSeriesSummaryHtml(CurrentSeries);
+}
+
+void WriteExtendedSeriesSummaryHtml(const SeriesStructure& series) {
     WriteHtmlH3(SeriesSummaryTitle(series));
     const bool linked = series.testCount >= 2 && WriteTestLinks(series);
     for (int test = 0; test < SeriesTestCount(series); ++test) {

@@ -11,6 +11,9 @@ void WriteTestSummaryHtml(const SeriesStructure& series, const TestStructure& te
 
 // The summary of CurrentSeries: every Test begun, how the series stands and the series averages.
 void WriteSeriesSummaryHtml();
+// The same for a given series.
+void WriteSeriesSummaryHtml(const SeriesStructure& series);
 
 // The series page with a link to every begun Test, each Test's full scorecard and the averages.
 void WriteExtendedSeriesSummaryHtml();
+void WriteExtendedSeriesSummaryHtml(const SeriesStructure& series);

@@ -129,7 +129,7 @@ int InsertTextFile(const std::filesystem::path& path) {
     LoadOpening opening = LoadOpening::Refused;
     std::FILE* file = OpenFileForLoading(path, kMaxInsertedFileBytes, &size, &opening);
     if (file == nullptr) {
-        WriteCentredLine(kMissingInsertedFile);
+        WriteInsertedFileNotFound();
         return 0;
     }
     ClearLineBuffer();
@@ -149,6 +149,10 @@ int InsertTextFile(const std::filesystem::path& path) {
     }
     std::fclose(file);
     return 1;
+}
+
+void WriteInsertedFileNotFound() {
+    WriteCentredLine(kMissingInsertedFile);
 }
 
 int OpenOutputFile() {

@@ -31,6 +31,8 @@ void WriteRawText(std::string_view text);
 // Copies a text file into the output line by line; a missing file, or one that is not a
 // regular file, becomes a centred "** Intended Inserted File Not Found **" line and 0.
 int InsertTextFile(const std::filesystem::path& path);
+// The line that stands in for a file that could not be inserted.
+void WriteInsertedFileNotFound();
 
 // Makes the file named by CurrentFileName (created, or emptied when it is a regular file) the
 // output stream; 0 when it cannot be opened or the name is a link or anything but a file, the

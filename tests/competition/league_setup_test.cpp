@@ -220,7 +220,9 @@ TEST_F(LeagueSetup, APlayByMailLeagueIsNamedAndWaitsForItsFirstRound) {
     EXPECT_EQ(CurrentLeague.pairing, -1);
     EXPECT_EQ(LeagueSetupChoices.testCount, 1);
     EXPECT_TRUE(PostedMessages().empty());
-    EXPECT_TRUE(Headless().shownBoxes.empty());
+    ASSERT_EQ(Headless().shownBoxes.size(), 1u);
+    EXPECT_EQ(Headless().shownBoxes[0].text,
+              "Saving current position and creating starting files.");
     // The league is kept as it starts: read back, it waits for its first round.
     const auto started = std::make_unique<LeagueStructure>(CurrentLeague);
     InitLeagueStructure(CurrentLeague);

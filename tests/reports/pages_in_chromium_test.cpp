@@ -11,8 +11,11 @@
 #include "data/state.h"
 #include "reports/html/database_html.h"
 #include "reports/html/records_site.h"
+#include "shell/menu_commands.h"
+#include "tests/reports/pbm_league_fixture.h"
 #include "tests/reports/sites_fixture.h"
 #include "tests/support/chromium.h"
+#include "tests/support/headless.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -74,10 +77,14 @@ void ExpectEveryLinkLeadsToAWrittenPage(const Walk& walk, const fs::path& folder
     }
 }
 
+void ExpectChromium() {
+    ASSERT_TRUE(ChromiumInstalled()) << "chromium is not installed; ./dev.sh test installs it";
+}
+
 class PagesInChromium : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(ChromiumInstalled()) << "chromium is not installed; ./dev.sh test installs it";
+        ExpectChromium();
         fs::create_directory(site);
         BuildSiteTables(site.c_str());
     }
@@ -106,6 +113,67 @@ TEST_F(PagesInChromium, EveryLinkOfTheRecordsSiteLeadsToAWrittenPage) {
     EXPECT_EQ(markup->target, FileUrl(site / "x.htm"));
     EXPECT_TRUE(HasHeading(walk.at(markup->target), "h3", "Tarn & <i>Co</i>"));
     EXPECT_TRUE(Screenshot(site / "recindex.htm", SiteShot("recindex.png")));
+}
+
+class LeagueSitesInChromium : public PlayedLeague {
+  protected:
+    void SetUp() override {
+        ExpectChromium();
+        PlayedLeague::SetUp();
+    }
+
+    // The command's notice, shown once the site was written.
+    void ExpectNotice(const std::string& text, const std::string& title) const {
+        ASSERT_FALSE(Headless().shownBoxes.empty());
+        EXPECT_EQ(Headless().shownBoxes.back().text, text);
+        EXPECT_EQ(Headless().shownBoxes.back().title, title);
+    }
+};
+
+TEST_F(LeagueSitesInChromium, EveryLinkOfThePlayByMailSiteLeadsToAWrittenPage) {
+    PlayPbmLeague();
+    DispatchMenuCommand(1805, 0);
+    ExpectNotice("Index file is pbmindex.htm", "Quillmont PBM/PBeM/Office Pool League");
+    const Walk walk = WalkSite({site / "pbmindex.htm"});
+    ExpectEveryLinkLeadsToAWrittenPage(walk, site);
+    // The index, table, fixtures, 27 lists, two squads, two rounds and their Tests.
+    EXPECT_EQ(walk.size(), 36u);
+    const WalkedPage& index = walk.at(FileUrl(site / "pbmindex.htm"));
+    EXPECT_TRUE(HasHeading(index, "h2", "Cup of Tarn"));
+    const WalkedLink* markup = LinkShowing(index, kMarkupName);
+    ASSERT_NE(markup, nullptr);
+    EXPECT_EQ(markup->target, FileUrl(site / "x.htm"));
+    const WalkedPage& round = walk.at(FileUrl(site / "round01.htm"));
+    ASSERT_NE(LinkShowing(round, std::string(kMarkupName) + " vs " + kFenmoorName), nullptr);
+    EXPECT_EQ(FilesIn(folder.path()), std::set<std::string>{"db"});
+    EXPECT_TRUE(Screenshot(site / "pbmindex.htm", SiteShot("pbmindex.png")));
+    EXPECT_TRUE(Screenshot(site / "round01.htm", SiteShot("pbmround01.png")));
+}
+
+// The index links every round played; a round whose pages were not wanted when it ended gets
+// them with the next site.
+TEST_F(LeagueSitesInChromium, ARoundWithoutPagesOfItsOwnGetsThemWithTheNextSite) {
+    PlayPbmLeague({}, {false, true});
+    const Walk walk = WalkSite({site / "pbmindex.htm"});
+    ExpectEveryLinkLeadsToAWrittenPage(walk, site);
+    for (const char* page : {"round01.htm", "test0001.htm", "round02.htm", "test0010.htm"}) {
+        EXPECT_TRUE(walk.at(FileUrl(site / page)).opened) << page;
+    }
+}
+
+TEST_F(LeagueSitesInChromium, EveryLinkOfTheLeagueSiteLeadsToAWrittenPage) {
+    PlayLeagueOfSeries();
+    Options.outputBits |= kExtendedLeagueHtml | kExtendedSeriesHtml;
+    DispatchMenuCommand(1805, 0);
+    ExpectNotice("Index file is leaindex.htm", "Quillmont League");
+    const Walk walk = WalkSite({site / "leaindex.htm"});
+    ExpectEveryLinkLeadsToAWrittenPage(walk, site);
+    EXPECT_EQ(walk.size(), 3u);
+    const WalkedPage& index = walk.at(FileUrl(site / "leaindex.htm"));
+    EXPECT_EQ(LinkShowing(index, kMarkupName), nullptr);
+    EXPECT_TRUE(HasHeading(walk.at(FileUrl(site / "series01.htm")), "h3",
+                           std::string(kMarkupName) + " vs " + kFenmoorName));
+    EXPECT_TRUE(Screenshot(site / "leaindex.htm", SiteShot("leaindex.png")));
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     EXPECT_EQ(menus[3].text, "&League");
     std::vector<int> league;
     CollectIds(menus[3].children, league);
-    EXPECT_EQ(league, (std::vector<int>{1800, 1810, 1801, 1802, 1803, 1804, 1806}));
+    EXPECT_EQ(league, (std::vector<int>{1800, 1810, 1801, 1802, 1803, 1804, 1805, 1806}));
     EXPECT_EQ(menus[3].children[0].hint, "Ctrl+L");
     EXPECT_EQ(platform::MenuItemStateOf(1800), MenuItemState::Enabled);
     EXPECT_EQ(platform::MenuItemStateOf(1810), MenuItemState::Greyed);
@@ -140,7 +140,7 @@ TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
     EXPECT_EQ(help, (std::vector<int>{1701, 1703}));
     EXPECT_TRUE(menus[9].children[1].separator);
     EXPECT_EQ(platform::MenuItemStateOf(1202), MenuItemState::Greyed);
-    EXPECT_EQ(platform::MenuItemStateOf(1805), MenuItemState::Missing);
+    EXPECT_EQ(platform::MenuItemStateOf(1805), MenuItemState::Greyed);
     std::vector<int> keys;
     for (const platform::Accelerator& key : platform::MainAccelerators()) {
         keys.push_back(key.command);
