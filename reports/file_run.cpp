@@ -37,28 +37,25 @@ void ShowUnwrittenFiles(const std::vector<std::filesystem::path>& files) {
 FileRun::FileRun() : folder_(DatabaseFolder()) {}
 
 bool FileRun::openText(std::string_view name) {
-    close();
-    open_ = folder_ / name;
-    page_ = false;
-    if (OpenOutputFileNamed(open_) == 0) {
-        unwritten_.push_back(open_);
-        open_.clear();
-        return false;
-    }
-    return true;
+    return open(name, false);
 }
 
 bool FileRun::openPage(std::string_view name) {
+    return open(name, true);
+}
+
+bool FileRun::open(std::string_view name, bool page) {
     close();
-    open_ = folder_ / name;
-    page_ = true;
-    if (OpenNamedHtmlPage(open_) == 0) {
-        unwritten_.push_back(CurrentFileName);
-        open_.clear();
-        return false;
-    }
+    page_ = page;
+    const bool opened =
+        (page ? OpenNamedHtmlPage(folder_ / name) : OpenOutputFileNamed(folder_ / name)) != 0;
+    // The name as opened: a page's in lower case.
     open_ = CurrentFileName;
-    return true;
+    if (!opened) {
+        unwritten_.push_back(open_);
+        open_.clear();
+    }
+    return opened;
 }
 
 void FileRun::close() {

@@ -30,6 +30,8 @@ class FileRun {
     bool reportUnwritten() const;
 
   private:
+    bool open(std::string_view name, bool page);
+
     std::filesystem::path folder_;
     std::filesystem::path open_;
     bool page_ = false;

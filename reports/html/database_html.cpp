@@ -49,18 +49,9 @@ const char* BowlingTypeWord(int bowlingType) {
         return "Finger Spin";
     case 2:
         return "Wrist Spin";
-    case 4:
-        return "Slow";
-    case 8:
-        return "Medium";
-    case 16:
-        return "Medium Fast";
-    case 32:
-        return "Fast Medium";
-    case 64:
-        return "Fast";
     default:
-        return "Undefined";
+        const char* name = BowlingTypeName(bowlingType);
+        return name != nullptr ? name : "Undefined";
     }
 }
 
