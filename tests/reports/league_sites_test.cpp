@@ -12,6 +12,7 @@
 #include "shell/menu_commands.h"
 #include "tests/reports/pbm_league_fixture.h"
 #include "tests/support/headless.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -47,6 +48,22 @@ TEST_F(LeagueSites, TheLeagueBoxesHtmlButtonsWriteTheSiteWithTheExtendedPages) {
         {"LeagueTableBox", {DialogAction::click(155), DialogAction::click(150)}});
     DispatchMenuCommand(1801, 0);
     ASSERT_EQ(Headless().shownFileDialogs.size(), 1u);
+}
+
+// Right after the league starts the index links round 1, whose page shows its fixtures unplayed.
+TEST_F(LeagueSites, AtTheLeaguesStartTheSiteShowsTheFirstRoundUnplayed) {
+    StartPbmLeague();
+    DispatchMenuCommand(1805, 0);
+    EXPECT_EQ(Headless().shownBoxes.back().text, "Index file is pbmindex.htm");
+    const std::string index = ReadFileBytes(site / "pbmindex.htm");
+    EXPECT_NE(index.find("<a href=\"round01.htm\">Round 1 Results</a>"), std::string::npos);
+    EXPECT_EQ(index.find("round02.htm"), std::string::npos);
+    const std::string round = ReadFileBytes(site / "round01.htm");
+    EXPECT_NE(round.find("<a href=\"test0001.htm\">Tarn &amp; &lt;i&gt;Co&lt;/i&gt; vs "
+                         "Fenmoor</a>"),
+              std::string::npos);
+    EXPECT_NE(round.find("Not yet played."), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(site / "test0001.htm"));
 }
 
 TEST_F(LeagueSites, APageThatCannotBeWrittenIsNamedAndNoNoticeIsShown) {

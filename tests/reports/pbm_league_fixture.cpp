@@ -47,8 +47,7 @@ void PlayedLeague::SetUp() {
     SeedRandom(23);
 }
 
-void PlayedLeague::PlayPbmLeague(const std::function<void()>& afterRound,
-                                 std::array<bool, 2> pagesWanted) {
+void PlayedLeague::StartPbmLeague() {
     std::vector<DialogAction> setUp = TwoSquads();
     for (const int id : {700, 900, 901}) {
         setUp.push_back(DialogAction::click(id));
@@ -59,6 +58,11 @@ void PlayedLeague::PlayPbmLeague(const std::function<void()>& afterRound,
     platform::ChooseMenuCommand(1800);
     RunChainUnattended();
     ASSERT_TRUE(Headless().scriptFaults.empty()) << Headless().scriptFaults.front();
+}
+
+void PlayedLeague::PlayPbmLeague(const std::function<void()>& afterRound,
+                                 std::array<bool, 2> pagesWanted) {
+    StartPbmLeague();
     for (int round = 0; round < 2; ++round) {
         for (int side = 0; side < 2; ++side) {
             Script("SelectLeagueTeamBox", {DialogAction::click(120), DialogAction::click(150)});

@@ -21,7 +21,9 @@ class PlayedLeague : public ::testing::Test {
   protected:
     void SetUp() override;
 
-    // Starts a play-by-mail league whose Tests keep both match logs and plays its two rounds,
+    // Starts a play-by-mail league whose Tests keep both match logs.
+    void StartPbmLeague();
+    // Starts it and plays its two rounds,
     // answering the question of the league's pages after each as given; afterRound runs when a
     // round's files are written.
     void PlayPbmLeague(const std::function<void()>& afterRound = {},
