@@ -67,6 +67,8 @@ void RunDetailsBox(std::string_view templateName, const std::vector<PickerEntry>
                                 report.print();
                             } else if (id == kDetailsFileButton) {
                                 SaveReportAsText(report.textName, report.writeText);
+                            } else if (id == kDetailsMailButton) {
+                                report.mail();
                             } else if (id == kDetailsHtmlButton) {
                                 SaveReportAsHtml(report.htmlName, report.writeHtml);
                             } else {

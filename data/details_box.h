@@ -1,5 +1,5 @@
 // What the squad, player and ground details boxes share: a drop-down list of records by name,
-// the record shown, a Print button that prints its report and File and HTML buttons that save it.
+// the record shown, and Print, File, Mail and HTML buttons for its report.
 #pragma once
 
 #include <cstdint>
@@ -14,17 +14,19 @@
 inline constexpr int kDetailsOkButton = 150;
 inline constexpr int kDetailsPrintButton = 152;
 inline constexpr int kDetailsFileButton = 153;
+inline constexpr int kDetailsMailButton = 154;
 inline constexpr int kDetailsHtmlButton = 155;
 inline constexpr int kDetailsList = 200;
 
-// The report of a details box as its File and HTML buttons save it and its Print button
-// prints it.
+// The report of a details box as its File and HTML buttons save it, its Print button prints it
+// and its Mail button mails it.
 struct DetailsReport {
     std::string_view textName;
     std::string_view htmlName;
     std::function<void()> writeText;
     std::function<void()> writeHtml;
     std::function<void()> print;
+    std::function<void()> mail;
 };
 
 // The Tests played as "%d" in 201 and the wins, losses, draws and ties in 202-205 with their
@@ -36,8 +38,8 @@ using DetailsButton = std::function<void(platform::WindowId box, int id)>;
 
 // Runs the box of the template over the main window: its list holds the entries, the first
 // chosen as it opens; the record chosen is shown and kept in shown (65535 for none); Print prints
-// the report, File and HTML save it through the Save As dialog, each with the focus back on OK;
-// OK and a close end it. Any other button goes to the handler.
+// the report, File and HTML save it through the Save As dialog and Mail mails it, each with the
+// focus back on OK; OK and a close end it. Any other button goes to the handler.
 void RunDetailsBox(std::string_view templateName, const std::vector<PickerEntry>& entries,
                    ShowDetails show, std::uint16_t& shown, const DetailsReport& report,
                    const DetailsButton& otherButton = {});

@@ -7,6 +7,7 @@
 #include "data/state.h"
 #include "platform/controls.h"
 #include "reports/html/ground_details_html.h"
+#include "reports/mail/mail_launchers.h"
 #include "reports/print/ground_details_print.h"
 #include "reports/text/ground_details_text.h"
 
@@ -22,8 +23,11 @@ void ShowGroundDetails(platform::WindowId box, std::uint16_t index) {
 void RunGroundBox() {
     const std::vector<PickerEntry> entries = GroundListEntries(0);
     std::uint16_t shown = kNone16;
-    const DetailsReport report{
-        "Ground.txt", "Ground.htm", [&shown] { WriteGroundDetailsText(shown); },
-        [&shown] { WriteGroundDetailsHtml(shown); }, [&shown] { PrintGroundDetails(shown); }};
+    const DetailsReport report{"Ground.txt",
+                               "Ground.htm",
+                               [&shown] { WriteGroundDetailsText(shown); },
+                               [&shown] { WriteGroundDetailsHtml(shown); },
+                               [&shown] { PrintGroundDetails(shown); },
+                               [&shown] { MailGroundDetails(shown); }};
     RunDetailsBox("GroundBox", entries, ShowGroundDetails, shown, report);
 }

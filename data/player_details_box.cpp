@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "reports/formatted.h"
 #include "reports/html/player_details_html.h"
+#include "reports/mail/mail_launchers.h"
 #include "reports/player_figures.h"
 #include "reports/print/player_details_print.h"
 #include "reports/text/player_details_text.h"
@@ -94,8 +95,11 @@ void ShowPlayerDetails(platform::WindowId box, std::uint16_t index) {
 void RunPlayerBox() {
     const std::vector<PickerEntry> entries = PlayerListEntries(0);
     std::uint16_t shown = kNone16;
-    const DetailsReport report{
-        "Player.txt", "Player.htm", [&shown] { WritePlayerDetailsText(shown); },
-        [&shown] { WritePlayerDetailsHtml(shown); }, [&shown] { PrintPlayerDetails(shown); }};
+    const DetailsReport report{"Player.txt",
+                               "Player.htm",
+                               [&shown] { WritePlayerDetailsText(shown); },
+                               [&shown] { WritePlayerDetailsHtml(shown); },
+                               [&shown] { PrintPlayerDetails(shown); },
+                               [&shown] { MailPlayerDetails(shown); }};
     RunDetailsBox("PlayerBox", entries, ShowPlayerDetails, shown, report);
 }

@@ -12,6 +12,7 @@
 #include "data/squad_picker.h"
 #include "platform/controls.h"
 #include "reports/html/squad_details_html.h"
+#include "reports/mail/mail_launchers.h"
 #include "reports/print/squad_details_print.h"
 #include "reports/text/ratings_text.h"
 #include "reports/text/squad_details_text.h"
@@ -65,10 +66,16 @@ void OpenSquadFigures(platform::WindowId box, int id, std::uint16_t squad) {
 void RunSquadBox() {
     const std::vector<PickerEntry> entries = SquadListEntries(0);
     std::uint16_t shown = kNone16;
-    const DetailsReport report{"Squad.txt", "Squad.htm",
+    const DetailsReport report{"Squad.txt",
+                               "Squad.htm",
                                [&shown] { WriteSquadDetailsText(shown, kHighestRatingsTable); },
                                [&shown] { WriteSquadDetailsHtml(shown, kHighestRatingsTable); },
-                               [&shown] { PrintSquadDetails(shown, kHighestRatingsTable); }};
+                               [&shown] { PrintSquadDetails(shown, kHighestRatingsTable); },
+                               [&shown] {
+                                   if (!IsNone16(shown)) {
+                                       MailSquadDetails(shown, kHighestRatingsTable);
+                                   }
+                               }};
     RunDetailsBox("SquadBox", entries, ShowSquadDetails, shown, report,
                   [&shown](platform::WindowId box, int id) {
                       if (!IsNone16(shown)) {

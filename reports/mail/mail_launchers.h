@@ -6,7 +6,10 @@
 
 #include "reports/mail/mailed_report.h"
 #include "reports/text/averages_text.h"
+#include "reports/text/ground_details_text.h"
+#include "reports/text/player_details_text.h"
 #include "reports/text/scoreboard_text.h"
+#include "reports/text/squad_details_text.h"
 #include "reports/text/summary_text.h"
 
 // A launcher called as its writer is, MailSquadAverages(subject, kind) for example.
@@ -23,3 +26,8 @@ inline constexpr MailLauncher<static_cast<void (*)()>(WriteScoreboardText)> Mail
 inline constexpr MailLauncher<WriteSeriesSummaryText> MailSeriesSummary{
     "Quillmont - Series Summary"};
 inline constexpr MailLauncher<WriteSquadAveragesText> MailSquadAverages{"Quillmont - Averages "};
+inline constexpr MailLauncher<WriteSquadDetailsText> MailSquadDetails{"Quillmont - Squad Details "};
+inline constexpr MailLauncher<WritePlayerDetailsText> MailPlayerDetails{
+    "Quillmont - Player Details"};
+inline constexpr MailLauncher<WriteGroundDetailsText> MailGroundDetails{
+    "Quillmont - Ground Details"};

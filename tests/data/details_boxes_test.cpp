@@ -17,6 +17,7 @@
 #include "tests/competition/averages_fixture.h"
 #include "tests/reports/printed_texts.h"
 #include "tests/support/headless.h"
+#include "tests/support/list_choice.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -40,19 +41,6 @@ class DetailsBoxes : public ::testing::Test {
     }
     void TearDown() override { EXPECT_TRUE(Headless().scriptFaults.empty()); }
 
-    // An action that chooses the entry of the list with the text given.
-    static DialogAction Choose(const std::string& entry) {
-        return DialogAction::look([entry](WindowId box) {
-            for (int i = 0; i < platform::ListItemCount(box, 200); ++i) {
-                if (platform::ListItemText(box, 200, i) == entry) {
-                    platform::NoteListSelection(platform::ControlWindow(box, 200), i);
-                    return;
-                }
-            }
-            ADD_FAILURE() << "no entry " << entry;
-        });
-    }
-
     static std::vector<std::string> Fields(WindowId box, int first, int last) {
         std::vector<std::string> texts;
         for (int id = first; id <= last; ++id) {
@@ -72,9 +60,9 @@ TEST_F(DetailsBoxes, ThePlayerBoxOpensOnTheFirstNameAndShowsTheChosenPlayersCare
          {DialogAction::look([&opened](WindowId box) {
               opened = {platform::ControlText(box, 200), platform::ListItemText(box, 200, 1)};
           }),
-          Choose("Wade, M.N."),
+          ChooseEntry(200, "Wade, M.N."),
           DialogAction::look([&wade](WindowId box) { wade = Fields(box, 201, 244); }),
-          DialogAction::click(153), Choose("Zeller, Q.R."),
+          DialogAction::click(153), ChooseEntry(200, "Zeller, Q.R."),
           DialogAction::look([&zeller](WindowId box) { zeller = Fields(box, 201, 244); }),
           DialogAction::click(150)}});
     RunPlayerBox();
@@ -127,10 +115,10 @@ TEST_F(DetailsBoxes, TheSquadBoxShowsResultsAndOpensTheLeagueAveragesOnlyForALea
         {"SquadBox",
          {DialogAction::look(
               [](WindowId box) { EXPECT_EQ(platform::ControlText(box, 200), "Fen & <Marsh>"); }),
-          Choose("Harbour \"Old\" Boys"),
+          ChooseEntry(200, "Harbour \"Old\" Boys"),
           DialogAction::look([&results](WindowId box) { results = Fields(box, 201, 209); }),
           DialogAction::click(802), DialogAction::click(804), DialogAction::click(805),
-          Choose("Fen & <Marsh>"), DialogAction::click(803), DialogAction::click(150)}});
+          ChooseEntry(200, "Fen & <Marsh>"), DialogAction::click(803), DialogAction::click(150)}});
     for (const char* box : {"BattingAveragesBox", "BattingAveragesBox", "RatingAveragesBox",
                             "CurrentRatingsBox", "BowlingAveragesBox", "BowlingAveragesBox"}) {
         Headless().dialogScripts.push_back({box, {DialogAction::click(150)}});
@@ -170,7 +158,7 @@ TEST_F(DetailsBoxes, PrintPrintsTheReportOfTheRecordShownAndGivesOKTheFocus) {
         Headless().printedDocuments.clear();
         bool focused = false;
         Headless().dialogScripts.push_back({c.box,
-                                            {Choose(c.entry), DialogAction::click(152),
+                                            {ChooseEntry(200, c.entry), DialogAction::click(152),
                                              DialogAction::look([&focused](WindowId box) {
                                                  focused = Headless().focusedControl ==
                                                            platform::ControlWindow(box, 150);

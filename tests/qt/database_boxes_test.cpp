@@ -101,7 +101,7 @@ TEST_F(QtDatabaseBoxes, TheDetailsBoxesShowTheFirstRecordAndItsFigures) {
         EXPECT_EQ(ControlOf<QLabel>(dialog, 227)->text(), "Very Occasional Medium Fast Bowler");
         EXPECT_EQ(ControlOf<QLabel>(dialog, 228)->text(), "6000.0");
         EXPECT_EQ(ControlOf<QPushButton>(dialog, 152)->text(), "Print");
-        EXPECT_EQ(ControlOf<QPushButton>(dialog, 154), nullptr);
+        EXPECT_EQ(ControlOf<QPushButton>(dialog, 154)->text(), "Mail");
     });
     LookAtBox("SquadBox.png", 150, RunSquadBox, [](QWidget* dialog) {
         EXPECT_EQ(ControlOf<QComboBox>(dialog, 200)->currentText(), "Westmorland Wander0s");

@@ -77,6 +77,16 @@ void SaveImage(QWidget* dialog, const char* name) {
 }
 
 void ExpectNothingCut(QWidget* dialog, int buttonPadding) {
+    const QList<QPushButton*> pushButtons = dialog->findChildren<QPushButton*>();
+    for (qsizetype i = 0; i < pushButtons.size(); ++i) {
+        for (qsizetype j = i + 1; j < pushButtons.size(); ++j) {
+            if (pushButtons[i]->isVisible() && pushButtons[j]->isVisible()) {
+                EXPECT_FALSE(pushButtons[i]->geometry().intersects(pushButtons[j]->geometry()))
+                    << pushButtons[i]->text().toStdString() << " and "
+                    << pushButtons[j]->text().toStdString() << " overlap";
+            }
+        }
+    }
     for (QWidget* control : dialog->findChildren<QWidget*>()) {
         if (!control->isVisible() || control->objectName().isEmpty()) {
             continue;

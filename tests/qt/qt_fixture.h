@@ -28,8 +28,8 @@ bool ProcessEventsUntil(const std::function<bool()>& condition);
 // Saves a picture of the dialog under the name in the folder ZOVURID_DIALOG_IMAGES names, when
 // it names one.
 void SaveImage(QWidget* dialog, const char* name);
-// Every control shown lies inside the box, and its text fits its place, a push button's with the
-// given room to spare.
+// Every control shown lies inside the box, no two push buttons overlap, and each text fits its
+// place, a push button's with the given room to spare.
 void ExpectNothingCut(QWidget* dialog, int buttonPadding = 8);
 // Opens a box by running run, and looks at it: nothing cut (ExpectNothingCut with buttons of 6
 // pixels to spare), within the smallest screen with room for a title bar, and whatever check

@@ -7,31 +7,46 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "competition/batting_averages_box.h"
 #include "competition/bowling_averages_box.h"
+#include "data/ground_details_box.h"
+#include "data/player_details_box.h"
+#include "data/squad_details_box.h"
 #include "data/state.h"
 #include "data/text_field.h"
 #include "platform/controls.h"
 #include "reports/mail/mail_lines.h"
 #include "reports/state.h"
 #include "reports/text/averages_text.h"
+#include "reports/text/ground_details_text.h"
 #include "reports/text/line_output.h"
+#include "reports/text/player_details_text.h"
 #include "reports/text/scoreboard_text.h"
+#include "reports/text/squad_details_text.h"
 #include "reports/text/summary_text.h"
 #include "shell/series_summary_box.h"
 #include "tests/competition/averages_fixture.h"
 #include "tests/reports/fake_mail_server.h"
 #include "tests/reports/scorecard_fixture.h"
 #include "tests/support/headless.h"
+#include "tests/support/list_choice.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using platform::DialogAction;
 using platform::WindowId;
+
+// The averages squads with a ground where Tests were played.
+void SetUpDetailsRecords() {
+    SetUpAveragesSquads();
+    SetTextField(GroundTable[0].name, "Lord's & <Oval>");
+    GroundTable[0].results = {3, 1, 0, 2, 0};
+}
 
 class MailedReports : public ::testing::Test {
   protected:
@@ -73,21 +88,61 @@ TEST_F(MailedReports, EachMailButtonSendsItsReportUnderItsSubjectAndRemovesTheFi
         const char* name;
         void (*setUp)();
         const char* box;
-        int button;
+        std::vector<DialogAction> actions; // up to the Mail button's click
         void (*open)();
         const char* subject;
         std::function<void()> write;
     } cases[] = {
-        {"series summary", SetUpScorecardSeries, "SeriesSummaryBox", 154,
-         [] { RunSeriesSummaryBox(); }, "Quillmont - Series Summary", WriteSeriesSummaryText},
-        {"scoreboard of the first Test", SetUpScorecardSeries, "SeriesSummaryBox", 600,
-         [] { RunSeriesSummaryBox(); }, "Quillmont - Scoreboard", [] { WriteScoreboardText(); }},
-        {"batting averages", SetUpAveragesSquads, "BattingAveragesBox", 154,
-         [] { RunBattingAveragesBox(0, 1); }, "Quillmont - Averages ",
+        {"series summary",
+         SetUpScorecardSeries,
+         "SeriesSummaryBox",
+         {DialogAction::click(154)},
+         [] { RunSeriesSummaryBox(); },
+         "Quillmont - Series Summary",
+         WriteSeriesSummaryText},
+        {"scoreboard of the first Test",
+         SetUpScorecardSeries,
+         "SeriesSummaryBox",
+         {DialogAction::click(600)},
+         [] { RunSeriesSummaryBox(); },
+         "Quillmont - Scoreboard",
+         [] { WriteScoreboardText(); }},
+        {"batting averages",
+         SetUpAveragesSquads,
+         "BattingAveragesBox",
+         {DialogAction::click(154)},
+         [] { RunBattingAveragesBox(0, 1); },
+         "Quillmont - Averages ",
          [] { WriteSquadAveragesText(0, 1); }},
-        {"bowling averages", SetUpAveragesSquads, "BowlingAveragesBox", 154,
-         [] { RunBowlingAveragesBox(1, 1); }, "Quillmont - Averages ",
+        {"bowling averages",
+         SetUpAveragesSquads,
+         "BowlingAveragesBox",
+         {DialogAction::click(154)},
+         [] { RunBowlingAveragesBox(1, 1); },
+         "Quillmont - Averages ",
          [] { WriteSquadAveragesText(1, 1); }},
+        // The player and squad boxes mail the record chosen, not the first.
+        {"player details",
+         SetUpDetailsRecords,
+         "PlayerBox",
+         {ChooseEntry(200, "Wade, M.N."), DialogAction::click(154)},
+         RunPlayerBox,
+         "Quillmont - Player Details",
+         [] { WritePlayerDetailsText(20); }},
+        {"squad details",
+         SetUpDetailsRecords,
+         "SquadBox",
+         {ChooseEntry(200, "Harbour \"Old\" Boys"), DialogAction::click(154)},
+         RunSquadBox,
+         "Quillmont - Squad Details ",
+         [] { WriteSquadDetailsText(2, kHighestRatingsTable); }},
+        {"ground details",
+         SetUpDetailsRecords,
+         "GroundBox",
+         {DialogAction::click(154)},
+         RunGroundBox,
+         "Quillmont - Ground Details",
+         [] { WriteGroundDetailsText(0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,8 +151,9 @@ TEST_F(MailedReports, EachMailButtonSendsItsReportUnderItsSubjectAndRemovesTheFi
         FakeMailServer server(AcceptingServer());
         MailServerPort = server.port();
         std::string report;
-        Headless().dialogScripts.push_back(
-            {c.box, {DialogAction::click(c.button), DialogAction::click(150)}});
+        std::vector<DialogAction> actions = c.actions;
+        actions.push_back(DialogAction::click(150));
+        Headless().dialogScripts.push_back({c.box, actions});
         Headless().dialogScripts.push_back(
             {"NewMailBox",
              {DialogAction::look([&](WindowId box) {
@@ -141,6 +197,39 @@ TEST_F(MailedReports, ACancelledMailSendsNothingAndRemovesTheFile) {
     EXPECT_TRUE(MailFiles().empty());
     EXPECT_FALSE(server.connected());
     EXPECT_TRUE(MailReportFile.empty());
+}
+
+TEST_F(MailedReports, WithNoRecordTheGroundBoxMailsOnlyTheCoveringTextAndTheSquadBoxNothing) {
+    SetUpAveragesSquads();
+    SetTextField(GroundTable[0].name, "");
+    for (SquadStructure& squad : std::span(SquadTable, TableCounts.squads)) {
+        SetTextField(squad.name, "");
+    }
+    FakeMailServer server(AcceptingServer());
+    MailServerPort = server.port();
+    Headless().dialogScripts.push_back(
+        {"SquadBox", {DialogAction::click(154), DialogAction::click(150)}});
+    Headless().dialogScripts.push_back(
+        {"GroundBox", {DialogAction::click(154), DialogAction::click(150)}});
+    Headless().dialogScripts.push_back(
+        {"NewMailBox",
+         {DialogAction::look([this](WindowId box) {
+              EXPECT_EQ(platform::ControlText(box, 202), "Quillmont - Ground Details");
+              const std::vector<std::filesystem::path> files = MailFiles();
+              ASSERT_EQ(files.size(), 1u);
+              EXPECT_EQ(std::filesystem::file_size(files[0]), 0u);
+          }),
+          DialogAction::type(200, "fan@example.net"), DialogAction::type(203, "No ground yet."),
+          DialogAction::click(150)}});
+    RunSquadBox();
+    RunGroundBox();
+    EXPECT_TRUE(Headless().scriptFaults.empty());
+    EXPECT_EQ(Headless().shownDialogs,
+              (std::vector<std::string>{"SquadBox", "GroundBox", "NewMailBox"}));
+    EXPECT_NE(server.transcript().find("X-Mail-Agent: Quillmont v2.01\r\n\r\nNo ground yet.\r\n\r\n"
+                                       "\r\n--\r\nThis report was written by"),
+              std::string::npos);
+    EXPECT_TRUE(MailFiles().empty());
 }
 
 } // namespace
