@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/windows.h"
 #include "reports/html/record_lists_html.h"
+#include "reports/mail/mail_launchers.h"
 #include "reports/print/record_lists_print.h"
 #include "reports/saved_report.h"
 #include "reports/state.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int kOkButton = 150;
 constexpr int kPrintButton = 152;
 constexpr int kFileButton = 153;
+constexpr int kMailButton = 154;
 constexpr int kHtmlButton = 155;
 constexpr int kHeadsAboveLine = 0;
 constexpr int kHeadsLine = 1;
@@ -37,8 +39,8 @@ constexpr int kFirstEntryLine = 3;
 // The buttons' top, in dialog units; the list stays above it.
 constexpr int kButtonsTop = 192;
 
-// What an open box shows and what its buttons print and save. The box keeps its own entries, so
-// it shows the list as it was when it opened whatever ranks the players meanwhile.
+// What an open box shows and what its buttons print, save and mail. The box keeps its own
+// entries, so it shows the list as it was when it opened whatever ranks the players meanwhile.
 struct ShownList {
     const RecordListBoxLook& look;
     std::string caption; // empty for the template's
@@ -48,6 +50,7 @@ struct ShownList {
     std::function<void()> writeText;
     std::function<void()> writeHtml;
     std::function<void()> print;
+    std::function<void()> mail;
     TextGrid grid{};
 };
 
@@ -120,6 +123,9 @@ void RecordListBoxProc(platform::WindowId box, const platform::Message& message,
         } else if (id == kPrintButton) {
             shown.print();
             platform::FocusControl(box, kOkButton);
+        } else if (id == kMailButton) {
+            shown.mail();
+            platform::FocusControl(box, kOkButton);
         }
         break;
     }
@@ -141,41 +147,42 @@ struct FixedListButtons {
     FixedWriter writeText;
     FixedWriter writeHtml;
     FixedPrinter print;
+    std::function<void(const RecordsStructure* table, std::int16_t rows)> mail;
 };
 
 const FixedListButtons kFixedButtons[] = {
     {"HighInns.txt", "HighInns.htm", WriteHighestInningsText, WriteHighestInningsHtml,
-     PrintHighestInnings},
+     PrintHighestInnings, MailHighestInnings},
     {"LowInns.txt", "LowInns.htm", WriteLowestInningsText, WriteLowestInningsHtml,
-     PrintLowestInnings},
+     PrintLowestInnings, MailLowestInnings},
     {"HiScores.txt", "HiScores.htm", WriteHighestScoresText, WriteHighestScoresHtml,
-     PrintHighestScores},
+     PrintHighestScores, MailHighestScores},
     {"HighPart.txt", "HighPart.htm", WriteHighestPartnershipsText, WriteHighestPartnershipsHtml,
-     PrintHighestPartnerships},
+     PrintHighestPartnerships, MailHighestPartnerships},
     {"WktsInns.txt", "WktsInns.htm", WriteBestBowlingInningsText, WriteBestBowlingInningsHtml,
-     PrintBestBowlingInnings},
+     PrintBestBowlingInnings, MailBestBowlingInnings},
     {"WktsTest.txt", "WktsTest.htm", WriteBestBowlingTestText, WriteBestBowlingTestHtml,
-     PrintBestBowlingTest},
+     PrintBestBowlingTest, MailBestBowlingTest},
     {"CtInns.txt", "CtInns.htm", WriteMostCatchesInningsText, WriteMostCatchesInningsHtml,
-     PrintMostCatchesInnings},
+     PrintMostCatchesInnings, MailMostCatchesInnings},
     {"CtTest.txt", "CtTest.htm", WriteMostCatchesTestText, WriteMostCatchesTestHtml,
-     PrintMostCatchesTest},
+     PrintMostCatchesTest, MailMostCatchesTest},
     {"DisInns.txt", "DisInns.htm", WriteMostDismissalsInningsText, WriteMostDismissalsInningsHtml,
-     PrintMostDismissalsInnings},
+     PrintMostDismissalsInnings, MailMostDismissalsInnings},
     {"DisTest.txt", "DisTest.htm", WriteMostDismissalsTestText, WriteMostDismissalsTestHtml,
-     PrintMostDismissalsTest},
+     PrintMostDismissalsTest, MailMostDismissalsTest},
     {"PtsTest.txt", "PtsTest.htm", WriteMostPointsTestText, WriteMostPointsTestHtml,
-     PrintMostPointsTest},
+     PrintMostPointsTest, MailMostPointsTest},
     {"RunsSrs.txt", "RunsSrs.htm", WriteMostRunsSeriesText, WriteMostRunsSeriesHtml,
-     PrintMostRunsSeries},
+     PrintMostRunsSeries, MailMostRunsSeries},
     {"WktsSrs.txt", "WktsSrs.htm", WriteMostWicketsSeriesText, WriteMostWicketsSeriesHtml,
-     PrintMostWicketsSeries},
+     PrintMostWicketsSeries, MailMostWicketsSeries},
     {"CtSrs.txt", "CtSrs.htm", WriteMostCatchesSeriesText, WriteMostCatchesSeriesHtml,
-     PrintMostCatchesSeries},
+     PrintMostCatchesSeries, MailMostCatchesSeries},
     {"DisSrs.txt", "DisSrs.htm", WriteMostDismissalsSeriesText, WriteMostDismissalsSeriesHtml,
-     PrintMostDismissalsSeries},
+     PrintMostDismissalsSeries, MailMostDismissalsSeries},
     {"PtsSrs.txt", "PtsSrs.htm", WriteMostPointsSeriesText, WriteMostPointsSeriesHtml,
-     PrintMostPointsSeries},
+     PrintMostPointsSeries, MailMostPointsSeries},
 };
 
 static_assert(std::size(kFixedButtons) == std::size_t(FixedList::MostPointsSeries) + 1);
@@ -186,48 +193,50 @@ struct RankedListButtons {
     void (*writeText)();
     void (*writeHtml)();
     bool (*print)();
+    std::function<void()> mail;
 };
 
 // The rate lists' boxes hold their rates, so their writers use them.
 const RankedListButtons kRankedButtons[] = {
     {"RunsTest.txt", "RunsTest.htm", WriteMostRunsInTestsText, WriteMostRunsInTestsHtml,
-     PrintMostRunsInTests},
+     PrintMostRunsInTests, MailMostRunsInTests},
     {"BatAve.txt", "BatAve.htm", WriteHighestAverageText, WriteHighestAverageHtml,
-     PrintHighestAverage},
+     PrintHighestAverage, MailHighestAverage},
     {"Hundreds.txt", "Hundreds.htm", WriteMostHundredsText, WriteMostHundredsHtml,
-     PrintMostHundreds},
+     PrintMostHundreds, MailMostHundreds},
     {"Wickets.txt", "Wickets.htm", WriteMostWicketsInTestsText, WriteMostWicketsInTestsHtml,
-     PrintMostWicketsInTests},
+     PrintMostWicketsInTests, MailMostWicketsInTests},
     {"Bowling.txt", "Bowling.htm", WriteBestBowlingAverageText, WriteBestBowlingAverageHtml,
-     PrintBestBowlingAverage},
+     PrintBestBowlingAverage, MailBestBowlingAverage},
     {"Fielder.txt", "Fielder.htm", WriteMostCatchesInTestsText, WriteMostCatchesInTestsHtml,
-     PrintMostCatchesInTests},
+     PrintMostCatchesInTests, MailMostCatchesInTests},
     {"Keeper.txt", "Keeper.htm", WriteMostDismissalsInTestsText, WriteMostDismissalsInTestsHtml,
-     PrintMostDismissalsInTests},
+     PrintMostDismissalsInTests, MailMostDismissalsInTests},
     {"PerPts.txt", "PerPts.htm", WriteMostPointsInTestsText, WriteMostPointsInTestsHtml,
-     PrintMostPointsInTests},
+     PrintMostPointsInTests, MailMostPointsInTests},
     {"Rating.txt", "Rating.htm", WriteBestPointsAverageText, WriteBestPointsAverageHtml,
-     PrintBestPointsAverage},
+     PrintBestPointsAverage, MailBestPointsAverage},
     {"BatRate.txt", "BatRate.htm", WriteBattingRatingsText, WriteBattingRatingsHtml,
-     PrintBattingRatings},
+     PrintBattingRatings, MailBattingRatings},
     {"HiBatRte.txt", "HiBatRte.htm", WriteHighestBattingRatingsText, WriteHighestBattingRatingsHtml,
-     PrintHighestBattingRatings},
+     PrintHighestBattingRatings, MailHighestBattingRatings},
     {"BowlRate.txt", "BowlRate.htm", WriteBowlingRatingsText, WriteBowlingRatingsHtml,
-     PrintBowlingRatings},
+     PrintBowlingRatings, MailBowlingRatings},
     {"HiBwlRte.txt", "HiBwlRte.htm", WriteHighestBowlingRatingsText, WriteHighestBowlingRatingsHtml,
-     PrintHighestBowlingRatings},
+     PrintHighestBowlingRatings, MailHighestBowlingRatings},
     {"FieldRte.txt", "FieldRte.htm", WriteFieldingRatingsText, WriteFieldingRatingsHtml,
-     PrintFieldingRatings},
+     PrintFieldingRatings, MailFieldingRatings},
     {"HiFldRte.txt", "HiFldRte.htm", WriteHighestFieldingRatingsText,
-     WriteHighestFieldingRatingsHtml, PrintHighestFieldingRatings},
+     WriteHighestFieldingRatingsHtml, PrintHighestFieldingRatings, MailHighestFieldingRatings},
     {"BatSR.txt", "BatSR.htm", [] { WriteScoringRateText(0); }, [] { WriteScoringRateHtml(0); },
-     PrintScoringRate},
+     PrintScoringRate, [] { MailScoringRate(0); }},
     {"Per50.txt", "Per50.htm", [] { WriteFiftiesPercentText(0); },
-     [] { WriteFiftiesPercentHtml(0); }, PrintFiftiesPercent},
+     [] { WriteFiftiesPercentHtml(0); }, PrintFiftiesPercent, [] { MailFiftiesPercent(0); }},
     {"BowlSR.txt", "BowlSR.htm", [] { WriteBowlingStrikeRateText(0); },
-     [] { WriteBowlingStrikeRateHtml(0); }, PrintBowlingStrikeRate},
+     [] { WriteBowlingStrikeRateHtml(0); }, PrintBowlingStrikeRate,
+     [] { MailBowlingStrikeRate(0); }},
     {"Economy.txt", "Economy.htm", [] { WriteEconomyRateText(0); }, [] { WriteEconomyRateHtml(0); },
-     PrintEconomyRate},
+     PrintEconomyRate, [] { MailEconomyRate(0); }},
 };
 
 static_assert(std::size(kRankedButtons) == std::size_t(RankedList::EconomyRate) + 1);
@@ -242,7 +251,8 @@ void RunFixedListBox(FixedList list, const RecordsStructure* table, std::int16_t
                     buttons.htmlFile,
                     [=] { buttons.writeText(table, rows); },
                     [=] { buttons.writeHtml(table, rows); },
-                    [=] { buttons.print(table, rows); }};
+                    [=] { buttons.print(table, rows); },
+                    [=] { buttons.mail(table, rows); }};
     if (list == FixedList::HighestPartnerships) {
         shown.caption = Format("Highest %s Wicket Partnerships", WicketOrdinal(wicket));
     }
@@ -262,7 +272,8 @@ int RunRankedListBox(RankedList list, std::vector<float>& rates) {
                     buttons.htmlFile,
                     buttons.writeText,
                     buttons.writeHtml,
-                    buttons.print};
+                    buttons.print,
+                    buttons.mail};
     const int ranked = RankListUnderSortingCursor(list, rates);
     ForEachListedPlayer(list, ranked, rates, true, TableCounts.records,
                         [&shown](const ListCells& cells) { shown.entries.push_back(cells); });

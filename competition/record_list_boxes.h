@@ -1,5 +1,6 @@
 // The boxes that show the record lists, one for each list, with a Print button that prints the
-// list and File and HTML buttons that save it as a text report or an HTML page.
+// list, File and HTML buttons that save it as a text report or an HTML page and a Mail button
+// that mails the text report.
 #pragma once
 
 #include <cstdint>

@@ -19,18 +19,21 @@ constexpr int Widened(int width) {
     return width * 6 / 5;
 }
 
-// OK in the middle, Print and File from the left and HTML from the right edge, all along the
-// bottom; Print and HTML are wide enough for their words.
+// OK in the middle, Print and File from the left and Mail and HTML from the right edge, all along
+// the bottom; Print, Mail and HTML are wide enough for their words.
 constexpr int kPrintButtonWidth = 26;
+constexpr int kMailButtonWidth = 22;
 constexpr int kHtmlButtonWidth = 30;
 
 template <int Width, int ButtonWidth = 22>
-constexpr std::array<platform::ControlTemplate, 4> kButtons = {{
+constexpr std::array<platform::ControlTemplate, 5> kButtons = {{
     {ControlKind::PushButton, 150, "OK", (Width - 32) / 2, 192, 32, 16, TextAlignment::Centre,
      true},
     {ControlKind::PushButton, 152, "Print", 8, 193, kPrintButtonWidth, 14, TextAlignment::Centre},
     {ControlKind::PushButton, 153, "File", 10 + kPrintButtonWidth, 193, ButtonWidth, 14,
      TextAlignment::Centre},
+    {ControlKind::PushButton, 154, "Mail", Width - 8 - kHtmlButtonWidth - kMailButtonWidth, 193,
+     kMailButtonWidth, 14, TextAlignment::Centre},
     {ControlKind::PushButton, 155, "HTML", Width - 8 - kHtmlButtonWidth, 193, kHtmlButtonWidth, 14,
      TextAlignment::Centre},
 }};

@@ -221,7 +221,7 @@ TEST_F(RecordListBoxes, EachCommandShowsItsListUnderItsCaptionAndHeads) {
         EXPECT_EQ(seen.caption, box.caption);
         EXPECT_EQ(seen.textsOnLine(1), box.heads);
         EXPECT_EQ(seen.entryLines(), box.entries);
-        EXPECT_EQ(seen.buttons, (std::vector<int>{150, 152, 153, 155}));
+        EXPECT_EQ(seen.buttons, (std::vector<int>{150, 152, 153, 154, 155}));
         EXPECT_TRUE(seen.focusOnOk);
     }
 }

@@ -174,7 +174,7 @@ class QtRecordListBoxes : public QtBackendTest {
                 buttonsArea |= button->geometry();
             }
         }
-        EXPECT_EQ(buttons, (std::vector<QString>{"OK", "Print", "File", "HTML"}));
+        EXPECT_EQ(buttons, (std::vector<QString>{"OK", "Print", "File", "Mail", "HTML"}));
         ExpectNothingCut(dialog);
         EXPECT_TRUE(dialog->screen()->geometry().contains(dialog->frameGeometry()));
         const QImage face = backend->faceOf(OpenBox(box.templateName));

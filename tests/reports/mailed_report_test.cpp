@@ -13,6 +13,7 @@
 
 #include "competition/batting_averages_box.h"
 #include "competition/bowling_averages_box.h"
+#include "competition/record_list_boxes.h"
 #include "data/ground_details_box.h"
 #include "data/player_details_box.h"
 #include "data/squad_details_box.h"
@@ -25,11 +26,13 @@
 #include "reports/text/ground_details_text.h"
 #include "reports/text/line_output.h"
 #include "reports/text/player_details_text.h"
+#include "reports/text/record_lists_text.h"
 #include "reports/text/scoreboard_text.h"
 #include "reports/text/squad_details_text.h"
 #include "reports/text/summary_text.h"
 #include "shell/series_summary_box.h"
 #include "tests/competition/averages_fixture.h"
+#include "tests/competition/record_lists_fixture.h"
 #include "tests/reports/fake_mail_server.h"
 #include "tests/reports/scorecard_fixture.h"
 #include "tests/support/headless.h"
@@ -40,6 +43,12 @@ namespace {
 
 using platform::DialogAction;
 using platform::WindowId;
+
+// A fixed list written from the database's records table.
+template <void (*Write)(const RecordsStructure* table, std::int16_t rows)>
+void WriteFromRecordsTable() {
+    Write(RecordsTable, TableCounts.records);
+}
 
 // The averages squads with a ground where Tests were played.
 void SetUpDetailsRecords() {
@@ -77,6 +86,44 @@ class MailedReports : public ::testing::Test {
         write();
         CloseOutputFile();
         return ReadFileBytes(path);
+    }
+
+    // Runs the box with the actions given, then OK; its Mail button's report is to be the text
+    // the writer writes, sent under the subject, with the series in play untouched and the mail's
+    // file gone.
+    void ExpectMailed(const char* box, std::vector<DialogAction> actions,
+                      const std::function<void()>& open, const char* subject,
+                      const std::function<void()>& write) {
+        const CurrentStructure before = Current;
+        FakeMailServer server(AcceptingServer());
+        MailServerPort = server.port();
+        std::string report;
+        actions.push_back(DialogAction::click(150));
+        Headless().dialogScripts.push_back({box, actions});
+        Headless().dialogScripts.push_back(
+            {"NewMailBox",
+             {DialogAction::look([&](WindowId mailBox) {
+                  EXPECT_EQ(platform::ControlText(mailBox, 202), subject);
+                  const std::vector<std::filesystem::path> files = MailFiles();
+                  ASSERT_EQ(files.size(), 1u);
+                  EXPECT_EQ(files[0].filename().string().rfind("zovurid-mail-", 0), 0u);
+                  report = ReadFileBytes(files[0]);
+                  EXPECT_EQ(report, Written(write));
+              }),
+              DialogAction::type(200, "fan@example.net"), DialogAction::click(150)}});
+        open();
+        EXPECT_TRUE(Headless().scriptFaults.empty());
+        EXPECT_EQ(std::memcmp(&before, &Current, sizeof Current), 0);
+        ASSERT_GT(report.size(), 100u);
+        std::string body;
+        AppendMailLines(body, report);
+        const std::string transcript = server.transcript();
+        EXPECT_NE(transcript.find("Subject: " + std::string(subject) + "\r\n"), std::string::npos);
+        EXPECT_NE(transcript.find("X-Mail-Agent: Quillmont v2.01\r\n\r\n" + body + "\r\n--\r\n"),
+                  std::string::npos);
+        EXPECT_TRUE(MailFiles().empty());
+        EXPECT_EQ(ReadFileBytes(temporary / "mailtext.txt"), "the user's own file\n");
+        Headless().reset();
     }
 
     TempFolder temporary;
@@ -147,38 +194,109 @@ TEST_F(MailedReports, EachMailButtonSendsItsReportUnderItsSubjectAndRemovesTheFi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.setUp();
-        const CurrentStructure before = Current;
-        FakeMailServer server(AcceptingServer());
-        MailServerPort = server.port();
-        std::string report;
-        std::vector<DialogAction> actions = c.actions;
-        actions.push_back(DialogAction::click(150));
-        Headless().dialogScripts.push_back({c.box, actions});
-        Headless().dialogScripts.push_back(
-            {"NewMailBox",
-             {DialogAction::look([&](WindowId box) {
-                  EXPECT_EQ(platform::ControlText(box, 202), c.subject);
-                  const std::vector<std::filesystem::path> files = MailFiles();
-                  ASSERT_EQ(files.size(), 1u);
-                  EXPECT_EQ(files[0].filename().string().rfind("zovurid-mail-", 0), 0u);
-                  report = ReadFileBytes(files[0]);
-                  EXPECT_EQ(report, Written(c.write));
-              }),
-              DialogAction::type(200, "fan@example.net"), DialogAction::click(150)}});
-        c.open();
-        EXPECT_TRUE(Headless().scriptFaults.empty());
-        EXPECT_EQ(std::memcmp(&before, &Current, sizeof Current), 0);
-        ASSERT_GT(report.size(), 100u);
-        std::string body;
-        AppendMailLines(body, report);
-        const std::string transcript = server.transcript();
-        EXPECT_NE(transcript.find("Subject: " + std::string(c.subject) + "\r\n"),
-                  std::string::npos);
-        EXPECT_NE(transcript.find("X-Mail-Agent: Quillmont v2.01\r\n\r\n" + body + "\r\n--\r\n"),
-                  std::string::npos);
-        EXPECT_TRUE(MailFiles().empty());
-        EXPECT_EQ(ReadFileBytes(temporary / "mailtext.txt"), "the user's own file\n");
-        Headless().reset();
+        ExpectMailed(c.box, c.actions, c.open, c.subject, c.write);
+    }
+}
+
+// The fixed lists from the records table, the ranked lists as they rank and the rate lists from
+// the rates their boxes hold.
+TEST_F(MailedReports, EachRecordListsMailButtonSendsItsListUnderItsSubject) {
+    const struct {
+        const char* box;
+        std::function<void()> open;
+        const char* subject;
+        std::function<void()> write;
+    } cases[] = {
+        {"HighestInningsBox", RunWithRecordsTable<RunHighestInningsBox>,
+         "Quillmont - Highest Innings", WriteFromRecordsTable<WriteHighestInningsText>},
+        {"LowestInningsBox", RunWithRecordsTable<RunLowestInningsBox>, "Quillmont - Lowest Innings",
+         WriteFromRecordsTable<WriteLowestInningsText>},
+        {"HighestScoresBox", RunWithRecordsTable<RunHighestScoresBox>, "Quillmont - Highest Scores",
+         WriteFromRecordsTable<WriteHighestScoresText>},
+        // The first of the ten stands' boxes mails every wicket's; the others are closed.
+        {"HighestPartnershipsBox",
+         [] {
+             for (int wicket = 1; wicket < 10; ++wicket) {
+                 Headless().dialogScripts.push_back(
+                     {"HighestPartnershipsBox", {DialogAction::click(150)}});
+             }
+             RunWithRecordsTable<RunHighestPartnershipsBox>();
+         },
+         "Quillmont - Highest Wicket Partnerships",
+         WriteFromRecordsTable<WriteHighestPartnershipsText>},
+        {"WicketsInningsBox", RunWithRecordsTable<RunWicketsInningsBox>,
+         "Quillmont - Best Bowling in an Innings",
+         WriteFromRecordsTable<WriteBestBowlingInningsText>},
+        {"WicketsTestBox", RunWithRecordsTable<RunWicketsTestBox>,
+         "Quillmont - Best Bowling in a Test", WriteFromRecordsTable<WriteBestBowlingTestText>},
+        {"FielderInningsBox", RunWithRecordsTable<RunFielderInningsBox>,
+         "Quillmont - Most Catches in an Innings",
+         WriteFromRecordsTable<WriteMostCatchesInningsText>},
+        {"FielderTestBox", RunWithRecordsTable<RunFielderTestBox>,
+         "Quillmont - Most Catches in a Test", WriteFromRecordsTable<WriteMostCatchesTestText>},
+        {"KeeperInningsBox", RunWithRecordsTable<RunKeeperInningsBox>,
+         "Quillmont - Most Dismissals in an Innings",
+         WriteFromRecordsTable<WriteMostDismissalsInningsText>},
+        {"KeeperTestBox", RunWithRecordsTable<RunKeeperTestBox>,
+         "Quillmont - Most Dismissals in a Test",
+         WriteFromRecordsTable<WriteMostDismissalsTestText>},
+        {"PointsTestBox", RunWithRecordsTable<RunPointsTestBox>,
+         "Quillmont - Most Performance Points in a Test",
+         WriteFromRecordsTable<WriteMostPointsTestText>},
+        {"RunsSeriesBox", RunWithRecordsTable<RunRunsSeriesBox>,
+         "Quillmont - Most Runs in a Series", WriteFromRecordsTable<WriteMostRunsSeriesText>},
+        {"WktsSeriesBox", RunWithRecordsTable<RunWktsSeriesBox>,
+         "Quillmont - Most Wickets in a Series", WriteFromRecordsTable<WriteMostWicketsSeriesText>},
+        {"FielderSeriesBox", RunWithRecordsTable<RunFielderSeriesBox>,
+         "Quillmont - Most Catches in a Series", WriteFromRecordsTable<WriteMostCatchesSeriesText>},
+        {"KeeperSeriesBox", RunWithRecordsTable<RunKeeperSeriesBox>,
+         "Quillmont - Most Dismissals in a Series",
+         WriteFromRecordsTable<WriteMostDismissalsSeriesText>},
+        {"PointsSeriesBox", RunWithRecordsTable<RunPointsSeriesBox>,
+         "Quillmont - Most Points in a Series", WriteFromRecordsTable<WriteMostPointsSeriesText>},
+        {"RunsTestsBox", RunRunsTestsBox, "Quillmont - Most Runs in Tests",
+         WriteMostRunsInTestsText},
+        {"BattingAverageBox", RunBattingAverageBox, "Quillmont - Highest Average in Tests",
+         WriteHighestAverageText},
+        {"HundredsBox", RunHundredsBox, "Quillmont - Most Hundreds", WriteMostHundredsText},
+        {"WicketsBox", RunWicketsBox, "Quillmont - Most Wickets in Tests",
+         WriteMostWicketsInTestsText},
+        {"BowlingAverageBox", RunBowlingAverageBox, "Quillmont - Best Bowling Average in Tests",
+         WriteBestBowlingAverageText},
+        {"FielderTestsBox", RunFielderTestsBox, "Quillmont - Most Catches in Tests",
+         WriteMostCatchesInTestsText},
+        {"KeeperTestsBox", RunKeeperTestsBox, "Quillmont - Most Dismissals in Tests",
+         WriteMostDismissalsInTestsText},
+        {"PointsTestsBox", RunPointsTestsBox, "Quillmont - Points in Tests",
+         WriteMostPointsInTestsText},
+        {"RatingAverageBox", RunRatingAverageBox, "Quillmont - Best points Average in Tests",
+         WriteBestPointsAverageText},
+        {"BattingRatingBox", RunBattingRatingBox, "Quillmont - Highest Rated Batsman",
+         WriteBattingRatingsText},
+        {"HighestBattingRatingBox", RunHighestBattingRatingBox,
+         "Quillmont - Highest Ever Rated Batsman", WriteHighestBattingRatingsText},
+        {"BowlingRatingBox", RunBowlingRatingBox, "Quillmont - Highest Rated Bowlers",
+         WriteBowlingRatingsText},
+        {"HighestBowlingRatingBox", RunHighestBowlingRatingBox,
+         "Quillmont - Highest Ever Rated Bowlers", WriteHighestBowlingRatingsText},
+        {"FieldingRatingBox", RunFieldingRatingBox, "Quillmont - Highest Rated Fielders",
+         WriteFieldingRatingsText},
+        {"HighestFieldingRatingBox", RunHighestFieldingRatingBox,
+         "Quillmont - Highest Ever Rated Fielders", WriteHighestFieldingRatingsText},
+        // Written with rates of their own, outside the box.
+        {"BattingSRBox", [] { RunBattingSRBox(); }, "Quillmont - Scoring Rate per 100 Balls",
+         [] { WriteScoringRateText(1); }},
+        {"Percent50Box", [] { RunPercent50Box(); }, "Quillmont - % Innings of 50 or more",
+         [] { WriteFiftiesPercentText(1); }},
+        {"BowlingSRBox", [] { RunBowlingSRBox(); }, "Quillmont - Bowling Strike Rate",
+         [] { WriteBowlingStrikeRateText(1); }},
+        {"EconomyBox", [] { RunEconomyBox(); }, "Quillmont - Bowling Economy Rate",
+         [] { WriteEconomyRateText(1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        SetUpRecordListsFixture();
+        ExpectMailed(c.box, {DialogAction::click(154)}, c.open, c.subject, c.write);
     }
 }
 
