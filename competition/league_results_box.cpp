@@ -18,6 +18,7 @@
 #include "platform/windows.h"
 #include "reports/html/league_html.h"
 #include "reports/html/league_sites.h"
+#include "reports/mail/mail_launchers.h"
 #include "reports/print/league_print.h"
 #include "reports/saved_report.h"
 #include "reports/text/league_text.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int kOkButton = 150;
 constexpr int kPrintButton = 152;
 constexpr int kFileButton = 153;
+constexpr int kMailButton = 154;
 constexpr int kHtmlButton = 155;
 constexpr int kFirstColumnHead = 200;
 constexpr int kFirstRowHead = 300;
@@ -35,9 +37,10 @@ constexpr int kSlots = kMaxLeagueSquads;
 // Output buttons narrower than this many average characters, less a margin, take one letter.
 constexpr int kShortLabelCharacters = 30;
 // The widths of the output buttons, in dialog units, that hold their words or one letter; the
-// box is made wide enough for Print and File to stand left of OK.
+// box is made wide enough for Print and File to stand left of OK and Mail and HTML right of it.
 constexpr int kFileWidth = 22;
 constexpr int kPrintWidth = 26;
+constexpr int kMailWidth = 22;
 constexpr int kHtmlWidth = 30;
 constexpr int kLetterWidth = 10;
 constexpr int kWordsBoxWidth = 152;
@@ -92,13 +95,17 @@ void LayOutResultsBox(platform::WindowId box) {
     SizeBoxFace(box, platform::DialogUnitsToPixelsX(width), platform::DialogUnitsToPixelsY(height));
     const int printWidth = narrow ? kLetterWidth : kPrintWidth;
     const int fileWidth = narrow ? kLetterWidth : kFileWidth;
+    const int mailWidth = narrow ? kLetterWidth : kMailWidth;
     const int htmlWidth = narrow ? kLetterWidth : kHtmlWidth;
     platform::SetControlText(box, kPrintButton, narrow ? "P" : "Print");
     platform::SetControlText(box, kFileButton, narrow ? "F" : "File");
+    platform::SetControlText(box, kMailButton, narrow ? "M" : "Mail");
     platform::SetControlText(box, kHtmlButton, narrow ? "H" : "HTML");
     PlaceControlInDialogUnits(box, kOkButton, (width - 32) / 2, height - 22, 32, 16);
     PlaceControlInDialogUnits(box, kPrintButton, 6, height - 21, printWidth, 14);
     PlaceControlInDialogUnits(box, kFileButton, 8 + printWidth, height - 21, fileWidth, 14);
+    PlaceControlInDialogUnits(box, kMailButton, width - 6 - htmlWidth - mailWidth, height - 21,
+                              mailWidth, 14);
     PlaceControlInDialogUnits(box, kHtmlButton, width - 6 - htmlWidth, height - 21, htmlWidth, 14);
 }
 
@@ -123,6 +130,8 @@ void ResultsBoxCommand(platform::WindowId box, int id) {
         PrintLeagueResults();
     } else if (id == kFileButton) {
         SaveReportAsText("LResults.txt", WriteLeagueResultsText);
+    } else if (id == kMailButton) {
+        MailLeagueResults();
     } else if (id == kHtmlButton && (Options.outputBits & kExtendedLeagueHtml) != 0) {
         // The league's whole site, beside the database.
         WriteRunningLeagueSite();

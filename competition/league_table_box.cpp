@@ -18,6 +18,7 @@
 #include "platform/windows.h"
 #include "reports/html/league_html.h"
 #include "reports/html/league_sites.h"
+#include "reports/mail/mail_launchers.h"
 #include "reports/print/league_print.h"
 #include "reports/saved_report.h"
 #include "reports/text/league_text.h"
@@ -27,13 +28,15 @@ namespace {
 constexpr int kOkButton = 150;
 constexpr int kPrintButton = 152;
 constexpr int kFileButton = 153;
+constexpr int kMailButton = 154;
 constexpr int kHtmlButton = 155;
 constexpr int kGridCells = 88;
 constexpr int kBoxWidth = 312;
 constexpr int kHeadLine = 1;
 constexpr int kFirstSquadLine = 3;
-// Wide enough for "HTML" in the dialogs' font.
+// Wide enough for "HTML" in the dialogs' font, and Mail for its word.
 constexpr int kOutputButtonWidth = 30;
+constexpr int kMailButtonWidth = 22;
 
 TextGrid Grid;
 
@@ -56,6 +59,8 @@ void LayOutLeagueTableBox(platform::WindowId box) {
     PlaceControlInDialogUnits(box, kPrintButton, 8, bottom - 23, kOutputButtonWidth, 14);
     PlaceControlInDialogUnits(box, kFileButton, 10 + kOutputButtonWidth, bottom - 23,
                               kOutputButtonWidth, 14);
+    PlaceControlInDialogUnits(box, kMailButton, right - 8 - kOutputButtonWidth - kMailButtonWidth,
+                              bottom - 23, kMailButtonWidth, 14);
     PlaceControlInDialogUnits(box, kHtmlButton, right - 8 - kOutputButtonWidth, bottom - 23,
                               kOutputButtonWidth, 14);
     Grid = LayOutAveragesGrid(box, kGridCells);
@@ -144,6 +149,8 @@ void LeagueTableBoxProc(platform::WindowId box, const platform::Message& message
         PrintLeagueTable();
     } else if (id == kFileButton) {
         SaveReportAsText("LTable.txt", WriteLeagueTableText);
+    } else if (id == kMailButton) {
+        MailLeagueTable();
     } else if (id == kHtmlButton && (Options.outputBits & kExtendedLeagueHtml) != 0) {
         // The league's whole site, beside the database.
         WriteRunningLeagueSite();

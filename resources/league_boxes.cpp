@@ -20,13 +20,14 @@ constexpr ControlTemplate kTableControls[] = {
     {ControlKind::PushButton, 150, "OK", 140, 60, 32, 16, TextAlignment::Centre, true},
     {ControlKind::PushButton, 152, "Print", 8, 61, 30, 14, TextAlignment::Centre},
     {ControlKind::PushButton, 153, "File", 40, 61, 30, 14, TextAlignment::Centre},
+    {ControlKind::PushButton, 154, "Mail", 260, 61, 22, 14, TextAlignment::Centre},
     {ControlKind::PushButton, 155, "HTML", 282, 61, 22, 14, TextAlignment::Centre},
 };
 
 // A head per away squad along the top and per home squad down the left, a button per cell; the
 // procedure sizes the box to the league's squads and places the buttons below the grid.
 constexpr auto BuildResultsControls() {
-    std::array<ControlTemplate, 2 * kSlots + kSlots * kSlots + 4> controls{};
+    std::array<ControlTemplate, 2 * kSlots + kSlots * kSlots + 5> controls{};
     std::size_t next = 0;
     for (int i = 0; i < kSlots; ++i) {
         controls[next++] = {ControlKind::StaticText, 200 + i, "", 44 + 25 * i, 8, 23, 10,
@@ -50,6 +51,8 @@ constexpr auto BuildResultsControls() {
     controls[next++] = {ControlKind::PushButton, 152, "Print", 6, 181, 26, 14,
                         TextAlignment::Centre};
     controls[next++] = {ControlKind::PushButton, 153, "File", 34, 181, 22, 14,
+                        TextAlignment::Centre};
+    controls[next++] = {ControlKind::PushButton, 154, "Mail", 246, 181, 22, 14,
                         TextAlignment::Centre};
     controls[next++] = {ControlKind::PushButton, 155, "HTML", 268, 181, 22, 14,
                         TextAlignment::Centre};

@@ -7,6 +7,7 @@
 #include "reports/mail/mailed_report.h"
 #include "reports/text/averages_text.h"
 #include "reports/text/ground_details_text.h"
+#include "reports/text/league_text.h"
 #include "reports/text/player_details_text.h"
 #include "reports/text/record_lists_text.h"
 #include "reports/text/scoreboard_text.h"
@@ -32,6 +33,9 @@ inline constexpr MailLauncher<WritePlayerDetailsText> MailPlayerDetails{
     "Quillmont - Player Details"};
 inline constexpr MailLauncher<WriteGroundDetailsText> MailGroundDetails{
     "Quillmont - Ground Details"};
+inline constexpr MailLauncher<WriteLeagueTableText> MailLeagueTable{"Quillmont - League Table"};
+inline constexpr MailLauncher<WriteLeagueResultsText> MailLeagueResults{
+    "Quillmont - League Results"};
 // The fixed record lists, from a records table and its row count.
 inline constexpr MailLauncher<WriteHighestInningsText> MailHighestInnings{
     "Quillmont - Highest Innings"};

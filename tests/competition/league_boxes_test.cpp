@@ -148,7 +148,7 @@ TEST_F(LeagueBoxes, TheResultsGridShowsThePairingsPlayedAndTheOneInProgress) {
     Script("LeagueResultsBox",
            {DialogAction::look([](WindowId box) {
                 EXPECT_EQ(platform::WindowText(box), "League Results");
-                // Four squads' columns, widened for the output buttons' words left of OK.
+                // Four squads' columns, widened for the output buttons' words beside OK.
                 EXPECT_EQ(platform::ClientSize(box).width, platform::DialogUnitsToPixelsX(152));
                 EXPECT_EQ(platform::ClientSize(box).height, platform::DialogUnitsToPixelsY(112));
                 EXPECT_EQ(platform::ControlText(box, 200), "ASH");
@@ -164,6 +164,7 @@ TEST_F(LeagueBoxes, TheResultsGridShowsThePairingsPlayedAndTheOneInProgress) {
                 }
                 EXPECT_EQ(platform::ControlText(box, 152), "Print");
                 EXPECT_EQ(platform::ControlText(box, 153), "File");
+                EXPECT_EQ(platform::ControlText(box, 154), "Mail");
                 EXPECT_EQ(platform::ControlText(box, 155), "HTML");
                 EXPECT_EQ(LeagueDialogWindow, box);
             }),
@@ -179,6 +180,7 @@ TEST_F(LeagueBoxes, AGridOfThreeSquadsHasOneLetterOutputButtons) {
            {DialogAction::look([](WindowId box) {
                 EXPECT_EQ(platform::ControlText(box, 152), "P");
                 EXPECT_EQ(platform::ControlText(box, 153), "F");
+                EXPECT_EQ(platform::ControlText(box, 154), "M");
                 EXPECT_EQ(platform::ControlText(box, 155), "H");
                 EXPECT_EQ(platform::ClientSize(box).width, platform::DialogUnitsToPixelsX(121));
                 EXPECT_EQ(platform::WindowRectangle(platform::ControlWindow(box, 155)).width(),

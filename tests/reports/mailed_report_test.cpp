@@ -13,6 +13,7 @@
 
 #include "competition/batting_averages_box.h"
 #include "competition/bowling_averages_box.h"
+#include "competition/league_boxes.h"
 #include "competition/record_list_boxes.h"
 #include "data/ground_details_box.h"
 #include "data/player_details_box.h"
@@ -24,6 +25,7 @@
 #include "reports/state.h"
 #include "reports/text/averages_text.h"
 #include "reports/text/ground_details_text.h"
+#include "reports/text/league_text.h"
 #include "reports/text/line_output.h"
 #include "reports/text/player_details_text.h"
 #include "reports/text/record_lists_text.h"
@@ -32,6 +34,7 @@
 #include "reports/text/summary_text.h"
 #include "shell/series_summary_box.h"
 #include "tests/competition/averages_fixture.h"
+#include "tests/competition/league_fixture.h"
 #include "tests/competition/record_lists_fixture.h"
 #include "tests/reports/fake_mail_server.h"
 #include "tests/reports/scorecard_fixture.h"
@@ -190,6 +193,20 @@ TEST_F(MailedReports, EachMailButtonSendsItsReportUnderItsSubjectAndRemovesTheFi
          RunGroundBox,
          "Quillmont - Ground Details",
          [] { WriteGroundDetailsText(0); }},
+        {"league table",
+         [] { BuildLeagueFixture(false); },
+         "LeagueTableBox",
+         {DialogAction::click(154)},
+         RunLeagueTableBox,
+         "Quillmont - League Table",
+         WriteLeagueTableText},
+        {"league results",
+         [] { BuildLeagueFixture(true); },
+         "LeagueResultsBox",
+         {DialogAction::click(154)},
+         RunLeagueResultsBox,
+         "Quillmont - League Results",
+         WriteLeagueResultsText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
