@@ -8,7 +8,6 @@
 #include "competition/league_boxes.h"
 #include "competition/league_fixtures.h"
 #include "competition/pbm_round_files.h"
-#include "competition/league_start.h"
 #include "competition/record_updates.h"
 #include "competition/state.h"
 #include "data/database_file.h"
@@ -20,6 +19,7 @@
 #include "engine/match_messages.h"
 #include "engine/match_screen.h"
 #include "engine/replay_values.h"
+#include "engine/test_start.h"
 #include "platform/menu.h"
 #include "platform/windows.h"
 
@@ -43,19 +43,18 @@ void ShowSeriesResults() {
                                 {platform::kCommandMessage, kResultsCommand, 0});
 }
 
-void SetMenusAfterSeries(std::uint16_t league, bool replay) {
+void SetMenusAfterSeries(std::uint16_t league) {
     if (league == 0) {
-        Enable({1201, 1220}, true);
+        Enable({1201, 1220, 1800, 2003}, true);
+        platform::EnableMenuItem(2001, false);
     }
     Enable({2000, 2002}, true);
     if (league == kPlayByMailLeague) {
         Enable({1201, 1220, 2000, 2002}, false);
     }
-    if (!replay) {
-        Enable({1202, 1203, 1204}, false);
-        for (const int item : kItemsAfterSeries) {
-            platform::EnableMenuItem(item, true);
-        }
+    Enable({1202, 1203, 1204}, false);
+    for (const int item : kItemsAfterSeries) {
+        platform::EnableMenuItem(item, true);
     }
     if (league == 0) {
         platform::EnableMenuItem(1002, false);
@@ -76,9 +75,9 @@ void SaveDatabaseAfterSeries() {
     }
 }
 
-// The series, the state of play and the pointers come back as they were when the replay was
-// asked for; a series replayed in its own place keeps the name of a ball-by-ball file its
-// replay wrote.
+// The series, the state of play, the pointers and the menu come back as they were when the
+// replay was asked for; a series replayed in its own place keeps the name of a ball-by-ball file
+// its replay wrote.
 void PutSeriesBackAfterReplay() {
     if (ReplayState != 0) {
         char ballByBallNames[kMaxSeriesTests][13];
@@ -95,8 +94,7 @@ void PutSeriesBackAfterReplay() {
         CurrentSeries.sideControl[1] = kComputerCaptain;
     }
     ReplayState = 0;
-    platform::EnableMenuItem(2000, false);
-    platform::EnableMenuItem(kResultsCommand, Current.useSeriesCopies != 1);
+    RestoreMenusAfterReplay();
 }
 
 void RepaintMainWindow() {
@@ -154,8 +152,6 @@ void EndSeries() {
     }
     if (league == 0) {
         ShowSeriesResults();
-        Enable({1800, 2003}, true);
-        platform::EnableMenuItem(2001, false);
     }
     if (!replay && IsLeagueOfSeriesKind(league) && watched) {
         ShowSeriesResults();
@@ -164,16 +160,14 @@ void EndSeries() {
     if (!replay && league == kPlayByMailLeague) {
         ShowSeriesResults();
     }
-    SetMenusAfterSeries(league, replay);
-    if (!replay) {
-        SaveDatabaseAfterSeries();
-    }
     if (replay) {
         PutSeriesBackAfterReplay();
-        // The league goes on where it stood before the replay.
-        platform::EnableMenuItem(kPlayNextLeagueSeriesItem, IsLeagueRunning());
+    } else {
+        SetMenusAfterSeries(league);
+        SaveDatabaseAfterSeries();
     }
-    if (league == 0) {
+    // A series that a replay interrupted between two of its Tests keeps its next Test.
+    if (league == 0 && (!replay || !HasTestToStart(CurrentSeries))) {
         Current.testIndex = kNone16;
     }
     if (!replay && IsLeagueOfSeriesKind(league)) {

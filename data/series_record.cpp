@@ -1,6 +1,7 @@
 // Constructors of the series record and of its squad, player and ground copies.
 #include "data/series_record.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/none.h"
@@ -88,6 +89,15 @@ void InitSeriesStructure(SeriesStructure& series) {
 bool IsOneOffTest(const SeriesStructure& series) {
     return series.testCount == 1 && series.oneOffTestNumber > 0 &&
            series.oneOffTestNumber < kMaxSeriesTests;
+}
+
+bool HasTestToStart(const SeriesStructure& series) {
+    const int tests = std::min<int>(series.testCount, kMaxSeriesTests);
+    if (tests == 0) {
+        return false;
+    }
+    const TestStructure& last = series.tests[tests - 1];
+    return IsNone16(last.winner) && IsNone16(last.tossWinner) && IsNone16(last.ground);
 }
 
 int ShownTestIndex(const SeriesStructure& series, int record) {

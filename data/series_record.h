@@ -127,6 +127,10 @@ void InitSeriesStructure(SeriesStructure& series);
 // imagined series; its Test record is always the first.
 bool IsOneOffTest(const SeriesStructure& series);
 
+// Whether the series still has a Test to start: it has Tests and its last one has neither a
+// result, a toss nor a ground yet.
+bool HasTestToStart(const SeriesStructure& series);
+
 // The Test index a Test record is shown under while it is played or replayed: a one-off Test's
 // own number, else the record's index.
 int ShownTestIndex(const SeriesStructure& series, int record);

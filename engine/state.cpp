@@ -13,6 +13,8 @@ std::int16_t LayoutHeight = 480;
 DaySessionTimes SessionTimes{};
 GroundRunThresholds RunThresholds{};
 std::uint16_t PlayedSideControl[2]{};
+bool MenuBeforeReplayHeld = false;
+bool MenuEnabledBeforeReplay[kReplayMenuItemCount]{};
 bool ReplayFault = false;
 bool ReplayStopped = false;
 TestMatchOptions PlayerMatchOptions{};
@@ -31,6 +33,8 @@ void ResetEngineState() {
     RunThresholds = GroundRunThresholds{};
     PlayedSideControl[0] = 0;
     PlayedSideControl[1] = 0;
+    MenuBeforeReplayHeld = false;
+    std::fill(std::begin(MenuEnabledBeforeReplay), std::end(MenuEnabledBeforeReplay), false);
     ReplayFault = false;
     ReplayStopped = false;
     PlayerMatchOptions = TestMatchOptions{};

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "data/test_record.h"
@@ -55,6 +56,15 @@ extern bool PlayerMatchOptionsAside;
 
 // The captains of the Test being replayed, as it was played (the side controls of its series).
 extern std::uint16_t PlayedSideControl[2];
+
+// The menu items a replay greys or enables while it runs, and how each stood before the replay
+// began; held from the replay's start until its end puts them back.
+inline constexpr int kReplayMenuItems[] = {1201, 1220, 2000, 2001, 2002, 2003, 1810,
+                                           1202, 1203, 1204, 1001, 1800, 1901, 1902,
+                                           1903, 1904, 1909, 1910, 1206, 1002, 1205};
+inline constexpr int kReplayMenuItemCount = int(std::size(kReplayMenuItems));
+extern bool MenuBeforeReplayHeld;
+extern bool MenuEnabledBeforeReplay[kReplayMenuItemCount];
 
 // Set when a replay read a value that is missing from its log or out of its range; the replay
 // is then stopped, and ReplayStopped set, before its next step.

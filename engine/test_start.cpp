@@ -59,8 +59,14 @@ void AgeRatings() {
 }
 
 // A replay offers nothing that would change the series or the database while it runs; Write
-// Data stays greyed too, since a replay is not a position to save.
+// Data stays greyed too, since a replay is not a position to save. The menu as it stood is kept
+// for the replay's end to put back.
 void SetReplayMenus() {
+    for (int i = 0; i < kReplayMenuItemCount; ++i) {
+        MenuEnabledBeforeReplay[i] =
+            platform::MenuItemStateOf(kReplayMenuItems[i]) == platform::MenuItemState::Enabled;
+    }
+    MenuBeforeReplayHeld = true;
     for (const int item : {1201, 1220, 2000, 2001, 2002, 2003, 1810, 1202, 1203, 1001, 1800, 1901,
                            1902, 1903, 1904, 1909, 1910, kPlayNextSeriesTestItem, 1002}) {
         platform::EnableMenuItem(item, false);
@@ -228,6 +234,16 @@ void StartTest(int testIndex) {
     StorePlayedRatings(*CurrentTest);
     OpenMatchLogs(testIndex, CurrentSeries.commentaryWanted != 0);
     PostMainWindowMessage(WM_STARTINNINGS, 0);
+}
+
+void RestoreMenusAfterReplay() {
+    if (!MenuBeforeReplayHeld) {
+        return;
+    }
+    for (int i = 0; i < kReplayMenuItemCount; ++i) {
+        platform::EnableMenuItem(kReplayMenuItems[i], MenuEnabledBeforeReplay[i]);
+    }
+    MenuBeforeReplayHeld = false;
 }
 
 void UseMatchOptionsOfTest(const TestStructure& test) {

@@ -18,3 +18,7 @@ void RestoreMatchOptionsAfterReplay();
 
 // Prepares a played Test to be run again from its log and posts its first innings.
 void StartTestReplay(int testIndex);
+
+// Puts the menu items a replay greyed or enabled back as they stood when it began; nothing when
+// no replay has begun since they were last put back.
+void RestoreMenusAfterReplay();

@@ -28,10 +28,6 @@ bool IsTestUnderWay() {
            IsMainWindowMessageQueued(WM_ENDSERIES);
 }
 
-bool HasBegun(const TestStructure& test) {
-    return !IsNone16(test.winner) || !IsNone16(test.tossWinner) || !IsNone16(test.ground);
-}
-
 // The series and the state of play as they stand, to be put back.
 struct LiveSeries {
     SeriesStructure series = CurrentSeries;
@@ -61,9 +57,7 @@ void PlayNextSeriesTestCommand() {
     if (IsTestUnderWay()) {
         return;
     }
-    const int tests = std::min<int>(CurrentSeries.testCount, kMaxSeriesTests);
-    if (CurrentLeague.kind == kPlayByMailLeague || tests == 0 ||
-        HasBegun(CurrentSeries.tests[tests - 1])) {
+    if (CurrentLeague.kind == kPlayByMailLeague || !HasTestToStart(CurrentSeries)) {
         PostMainWindowMessage(WM_STARTSERIES, 0);
         return;
     }
@@ -72,7 +66,7 @@ void PlayNextSeriesTestCommand() {
     }
     if (IsOneOffTest(CurrentSeries)) {
         PostMainWindowMessage(WM_STARTTEST, 0);
-    } else if (Current.testIndex < tests) {
+    } else if (Current.testIndex < std::min<int>(CurrentSeries.testCount, kMaxSeriesTests)) {
         PostMainWindowMessage(WM_STARTTEST, Current.testIndex);
     }
 }

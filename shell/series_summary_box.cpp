@@ -105,7 +105,9 @@ void ShowSeriesTestButtons(platform::WindowId box, const SummaryState& state) {
     for (int n = 0; n < TestCount(); ++n) {
         unfinished = unfinished || IsUnfinished(CurrentSeries.tests[n]);
     }
-    const bool replayWithheld = ReplayState != 0 || unfinished;
+    // A replay waits for the end of a replay or of a Test being played, whatever series the box
+    // shows.
+    const bool replayWithheld = ReplayState != 0 || Current.timeOfDay >= 800 || unfinished;
     for (int n = 0; n < TestCount() && !IsUnplayed(CurrentSeries.tests[n]); ++n) {
         const bool shortButtons = !replayWithheld && !state.fromCopies;
         const bool longReplay = !replayWithheld && state.fromCopies;

@@ -134,20 +134,16 @@ TEST_F(SeriesEnd, TheEndOfAReplayPutsTheSeriesBackAndKeepsTheNameOfItsNewBallByB
     EXPECT_EQ(savedIndex, 1);
     EXPECT_EQ(testIndex, 65535);
     EXPECT_EQ(CurrentTest, SavedTest);
-    ExpectMenu({2000}, true);
-    ExpectMenu({1205, 1201}, false);
 }
 
 TEST_F(SeriesEnd, AReplayNotAskedForInTheSummaryGivesBothSidesToTheComputer) {
     CurrentSeries.sideControl[0] = kReplayedSide;
     CurrentSeries.sideControl[1] = kReplayedSide;
-    Current.useSeriesCopies = 1;
     ScriptSummary();
     EndSeries();
     const int home = CurrentSeries.sideControl[0], away = CurrentSeries.sideControl[1];
     EXPECT_EQ(home, kComputerCaptain);
     EXPECT_EQ(away, kComputerCaptain);
-    ExpectMenu({1205, 2000}, true);
 }
 
 } // namespace

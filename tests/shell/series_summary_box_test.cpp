@@ -158,14 +158,25 @@ TEST_F(SeriesSummary, DuringTheSecondTestTheFirstOffersItsFilesTheSecondOnlyView
     EXPECT_EQ(result, 0);
 }
 
-TEST_F(SeriesSummary, NoReplayIsOfferedWhileAReplayRuns) {
-    ReplayState = 1;
-    Run(
-        [](WindowId box) {
-            EXPECT_EQ(ShownButtons(box, 2),
-                      (std::vector<Button>{kView, kPrint, kText, kMail, kHtml}));
-        },
-        DialogAction::click(150));
+// A finished series shown while a replay runs, or while a Test of another series is being played
+// (a league fixture's summary opened from the league's boxes), offers no replay.
+TEST_F(SeriesSummary, NoReplayIsOfferedWhileAReplayRunsOrATestIsBeingPlayed) {
+    const struct {
+        const char* name;
+        std::uint16_t replayState;
+        std::uint16_t timeOfDay;
+    } cases[] = {{"a replay ends", 1, 0}, {"a Test is being played", 0, 1130}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplayState = c.replayState;
+        Current.timeOfDay = c.timeOfDay;
+        Run(
+            [](WindowId box) {
+                EXPECT_EQ(ShownButtons(box, 2),
+                          (std::vector<Button>{kView, kPrint, kText, kMail, kHtml}));
+            },
+            DialogAction::click(150));
+    }
 }
 
 TEST_F(SeriesSummary, ASeriesShownFromItsOwnCopiesOffersTheWholeReplayInPlaceOfItsStatus) {
