@@ -223,3 +223,8 @@ bool InstallSeriesTeams() {
     InstallGrounds();
     return true;
 }
+
+bool IsOnWorkingCopies() {
+    return Current.useSeriesCopies != 0 && CurrentSeries.squad[0] == TableCounts.squads &&
+           CurrentSeries.squad[1] == TableCounts.squads + 1;
+}

@@ -10,3 +10,7 @@ bool StoreSeriesTeams();
 // records (0) and points the series at them. Returns false, changing nothing, when the tables do
 // not exist or a count or index of the series, its copies or its squads is out of range.
 bool InstallSeriesTeams();
+
+// Whether the current series points at its working copies in the spare slots, as it does while
+// a series shown from its own copies is replayed.
+bool IsOnWorkingCopies();

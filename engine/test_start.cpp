@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/none.h"
+#include "data/series_copies.h"
 #include "data/series_record.h"
 #include "data/state.h"
 #include "data/tables.h"
@@ -281,6 +282,10 @@ void StartTestReplay(int testIndex) {
     }
     UseMatchOptionsOfTest(test);
     SetUpTestRecords(testIndex, ResetTestStructureForReplay);
+    // A series replayed on its working copies plays at its own copy of the Test's ground.
+    if (IsOnWorkingCopies() && !IsNone16(CurrentTest->ground)) {
+        CurrentTest->ground = std::uint16_t(TableCounts.grounds + testIndex);
+    }
     CurrentTest->replayLog.cursor = 0;
     DrawDailyWeather();
     Current.timeOfDay = std::uint16_t(ReadCheckedReplayWord(2359, 1100));

@@ -72,23 +72,20 @@ void PlayNextSeriesTestCommand() {
 }
 
 void ShowSeriesResultsCommand(std::int32_t fixture) {
-    std::unique_ptr<LiveSeries> live;
+    if (fixture > 0 && (LeagueSeriesGrid == nullptr || fixture > kLeagueGridSeries)) {
+        return;
+    }
+    // Kept before the box, which may leave the series on its working copies for a replay.
+    const auto live = std::make_unique<LiveSeries>();
     if (fixture > 0) {
-        if (LeagueSeriesGrid == nullptr || fixture > kLeagueGridSeries) {
-            return;
-        }
-        live = std::make_unique<LiveSeries>();
         CurrentSeries = LeagueSeriesGrid[fixture - 1];
     }
     const int result = RunSeriesSummaryBox();
     if (result < kReplayResultBase) {
-        if (live) {
+        if (fixture > 0) {
             live->restore();
         }
         return;
-    }
-    if (!live) {
-        live = std::make_unique<LiveSeries>();
     }
     SavedSeries = live->series;
     SavedCurrent = live->current;

@@ -218,7 +218,11 @@ void RunTestButton(platform::WindowId box, const SummaryState& state, int id) {
         break;
     case kReplayButton:
     case kLongReplayButton:
-        CloseSeriesSummaryBox(state);
+        // A series shown from its own copies is replayed on them: it points at its working
+        // copies until the replay's end puts the series back.
+        if (!state.fromCopies) {
+            CloseSeriesSummaryBox(state);
+        }
         platform::EndDialog(box, kReplayResultBase + n);
         return;
     default:

@@ -67,9 +67,17 @@ void StartLeagueOfTwo() {
     ChooseCommand(1800);
 }
 
-// The boxes a replay shows, and the summary its end shows outside a league.
+// The boxes a replay shows, and the summary its end shows outside a league. While it runs
+// nothing may change the tables, whose spare slots may hold the series it replays.
 void ScriptReplay(bool summaryAtEnd) {
-    Script("NewTestBox", {DialogAction::click(150)});
+    Script("NewTestBox",
+           {DialogAction::look([](platform::WindowId) {
+                for (const int item : {1001, 1002, 1901, 1902, 1903, 1904, 1909, 1910}) {
+                    EXPECT_NE(platform::MenuItemStateOf(item), platform::MenuItemState::Enabled)
+                        << item;
+                }
+            }),
+            DialogAction::click(150)});
     Script("ConditionsBox", {DialogAction::click(150)});
     if (summaryAtEnd) {
         Script("SeriesSummaryBox", {DialogAction::click(150)});

@@ -14,10 +14,12 @@
 #include "data/tables.h"
 #include "data/text_field.h"
 #include "engine/match_messages.h"
+#include "platform/controls.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
 #include "shell/menu_commands.h"
 #include "shell/series_runner.h"
+#include "shell/series_steps.h"
 #include "tests/engine/posted_messages.h"
 #include "tests/engine/starter_series_fixture.h"
 #include "tests/support/headless.h"
@@ -166,6 +168,45 @@ TEST_F(ResultsCommand, ALeagueFixturesSummaryClosedWithoutAReplayLeavesTheLiveSe
     EXPECT_EQ(std::memcmp(&CurrentSeries, series.get(), sizeof CurrentSeries), 0);
     EXPECT_EQ(std::memcmp(&Current, &state, sizeof Current), 0);
     EXPECT_EQ(ReplayState, 0);
+}
+
+// A series shown from its own copies, as an archive of another database is, whose squad and
+// ground indices name other records of this database: its replay plays on its working copies,
+// with its own squads and ground, and gives the Test that was played; its end puts the series
+// back.
+TEST_F(ResultsCommand, ASeriesShownFromItsOwnCopiesIsReplayedOnThem) {
+    InstallSeriesSteps();
+    CurrentSeries.squad[0] = 7;
+    CurrentSeries.squad[1] = 8;
+    CurrentSeries.testGround[0] = std::uint8_t((CurrentSeries.testGround[0] + 1) % 20);
+    Current.useSeriesCopies = 1;
+    const auto series = std::make_unique<SeriesStructure>(CurrentSeries);
+    const std::string home(TextOfField(series->squadCopy[0].name));
+    const std::string away(TextOfField(series->squadCopy[1].name));
+    ASSERT_NE(home, TextOfField(SquadTable[7].name));
+    const std::string title = "1st Test - " + std::string(TextOfField(series->groundCopy[0].name));
+    Headless().dialogScripts.push_back({"SeriesSummaryBox", {DialogAction::click(910)}});
+    Headless().dialogScripts.push_back({"NewTestBox",
+                                        {DialogAction::look([&](platform::WindowId box) {
+                                             EXPECT_EQ(platform::WindowText(box), title);
+                                             EXPECT_EQ(platform::ControlText(box, 101), home);
+                                             EXPECT_EQ(platform::ControlText(box, 103), away);
+                                         }),
+                                         DialogAction::click(150)}});
+    Headless().dialogScripts.push_back({"ConditionsBox", {DialogAction::click(150)}});
+    Headless().dialogScripts.push_back(
+        {"SeriesSummaryBox",
+         {DialogAction::look([&series](platform::WindowId) {
+              const TestStructure& replayed = CurrentSeries.tests[0];
+              const TestStructure& played = series->tests[0];
+              EXPECT_EQ(std::memcmp(replayed.innings, played.innings, sizeof played.innings), 0);
+          }),
+          DialogAction::click(150)}});
+    DispatchMenuCommand(1205, 0);
+    RunChainUnattended();
+    EXPECT_TRUE(Headless().scriptFaults.empty());
+    EXPECT_TRUE(Headless().dialogScripts.empty());
+    EXPECT_EQ(std::memcmp(&CurrentSeries, series.get(), sizeof CurrentSeries), 0);
 }
 
 } // namespace

@@ -192,8 +192,9 @@ TEST_F(SeriesSummary, ASeriesShownFromItsOwnCopiesOffersTheWholeReplayInPlaceOfI
         },
         DialogAction::click(911));
     EXPECT_EQ(result, 101);
+    // The replay is played on the working copies.
     const int home = CurrentSeries.squad[0];
-    EXPECT_EQ(home, 0);
+    EXPECT_EQ(home, TableCounts.squads);
 }
 
 // A Test of a series still being played is not replayed, also from the series' own copies.
