@@ -8,6 +8,7 @@
 
 #include "data/ground_picker.h"
 #include "data/none.h"
+#include "data/records_in_use.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "data/text_field.h"
@@ -264,7 +265,14 @@ int RunEditGroundBox(EditMode mode, std::uint16_t index) {
         "EditGroundBox", [&](platform::WindowId box) { Fill(box, mode, opened); },
         [&](platform::WindowId box) {
             if (mode == EditMode::Delete) {
-                // A ground is deleted as it is stored, whatever its fields would say.
+                // A ground is deleted as it is stored, whatever its fields would say; only one in
+                // use is kept.
+                if (IsGroundInUse(index)) {
+                    ShowEditorWarning(std::string(TextOfField(opened.name)) +
+                                      " is a ground of the current series or league and cannot "
+                                      "be deleted.");
+                    return kEditCancelled;
+                }
                 return kEditChanged;
             }
             accepted = ReadFields(box, opened);

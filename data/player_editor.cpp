@@ -9,6 +9,7 @@
 
 #include "data/none.h"
 #include "data/player_picker.h"
+#include "data/records_in_use.h"
 #include "data/squad_names.h"
 #include "data/state.h"
 #include "data/tables.h"
@@ -381,7 +382,14 @@ int RunEditPlayerBox(EditMode mode, std::uint16_t index) {
         "EditPlayerBox", [&](platform::WindowId box) { Fill(box, mode, index); },
         [&](platform::WindowId box) {
             if (mode == EditMode::Delete) {
-                // A player is deleted as he is stored, whatever his fields would say.
+                // A player is deleted as he is stored, whatever his fields would say; only one in
+                // use is kept.
+                if (IsPlayerInUse(index)) {
+                    ShowEditorWarning(PlayerFullName(PlayerTable[index]) +
+                                      " is playing in the current series or league and cannot "
+                                      "be deleted.");
+                    return kEditCancelled;
+                }
                 return kEditChanged;
             }
             accepted = ReadFields(box);

@@ -11,6 +11,7 @@
 #include "data/none.h"
 #include "data/player_editor.h"
 #include "data/player_picker.h"
+#include "data/records_in_use.h"
 #include "data/squad_names.h"
 #include "data/squad_picker.h"
 #include "data/squad_point_adjust.h"
@@ -163,20 +164,6 @@ void PickGround(platform::WindowId box, SquadEditor& editor, int row) {
     ShowGroundRows(box, editor);
 }
 
-bool InUse(std::uint16_t squad) {
-    for (const std::int16_t side : CurrentSeries.squad) {
-        if (std::uint16_t(side) == squad) {
-            return true;
-        }
-    }
-    if (CurrentLeague.kind == 0) {
-        return false;
-    }
-    const int slots = std::clamp<int>(CurrentLeague.squadCount, 0, kMaxLeagueSquads);
-    return std::any_of(CurrentLeague.squad, CurrentLeague.squad + slots,
-                       [squad](std::int16_t entry) { return std::uint16_t(entry) == squad; });
-}
-
 // The first warning the squad deserves, or none.
 std::optional<std::string> Problem(const SquadStructure& squad) {
     if (squad.name[0] == 0) {
@@ -217,11 +204,14 @@ std::optional<std::string> Problem(const SquadStructure& squad) {
     return std::nullopt;
 }
 
+bool SamePlayers(const SquadStructure& a, const SquadStructure& b) {
+    return a.playerCount == b.playerCount &&
+           std::equal(a.players, a.players + PlayersOf(a), b.players);
+}
+
 bool SameSquad(const SquadStructure& a, const SquadStructure& b) {
-    const int players = PlayersOf(a);
     return TextOfField(a.name) == TextOfField(b.name) &&
-           TextOfField(a.shortName) == TextOfField(b.shortName) && a.playerCount == b.playerCount &&
-           std::equal(a.players, a.players + players, b.players) &&
+           TextOfField(a.shortName) == TextOfField(b.shortName) && SamePlayers(a, b) &&
            std::equal(a.grounds, a.grounds + kSquadGroundSlots, b.grounds);
 }
 
@@ -229,7 +219,7 @@ bool SameSquad(const SquadStructure& a, const SquadStructure& b) {
 int Validate(platform::WindowId box, SquadEditor& editor) {
     if (editor.mode == EditMode::Delete) {
         // A squad is deleted as it is stored; only one in use is kept.
-        if (InUse(editor.index)) {
+        if (IsSquadInUse(editor.index)) {
             ShowEditorWarning(std::string(TextOfField(editor.working.name)) +
                               " is playing in the current series or league and cannot be "
                               "deleted.");
@@ -243,8 +233,18 @@ int Validate(platform::WindowId box, SquadEditor& editor) {
         ShowEditorWarning(*problem);
         return kEditCancelled;
     }
-    if (editor.mode == EditMode::Edit && SameSquad(editor.working, SquadTable[editor.index])) {
+    if (editor.mode != EditMode::Edit) {
+        return kEditChanged;
+    }
+    const SquadStructure& stored = SquadTable[editor.index];
+    if (SameSquad(editor.working, stored)) {
         return kEditUnchanged;
+    }
+    if (IsSquadInTestInPlay(editor.index) && !SamePlayers(editor.working, stored)) {
+        ShowEditorWarning(std::string(TextOfField(stored.name)) +
+                          " is playing a Test, so its players cannot be changed until the Test "
+                          "ends.");
+        return kEditCancelled;
     }
     return kEditChanged;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -234,6 +235,44 @@ TEST_F(SquadEditor, OnlyASquadNothingUsesIsDeletedAndThenAsItIsStored) {
         EXPECT_EQ(Messages(), std::vector<std::string>{expected});
         CurrentSeries.squad[1] = -1;
         CurrentLeague.kind = 0;
+    }
+}
+
+// A Test being played names its players by their places in their squads, which stay until it
+// ends.
+TEST_F(SquadEditor, TheSquadOfATestBeingPlayedKeepsItsPlayersUntilTheTestEnds) {
+    const struct {
+        const char* name;
+        const char* status;
+        DialogAction change;
+        bool stored;
+    } cases[] = {
+        {"a player removed during the Test", "In progress.", DialogAction::click(513), false},
+        {"a player removed before the Test", "Not yet played.", DialogAction::click(513), true},
+        {"renamed during the Test", "In progress.", DialogAction::type(201, "Eastmark Town"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Headless().shownBoxes.clear();
+        InitSeriesStructure(CurrentSeries);
+        CurrentSeries.squad[0] = 3;
+        CurrentSeries.squad[1] = kEastmark;
+        CurrentSeries.testCount = 1;
+        SetTextField(CurrentSeries.tests[0].status, c.status);
+        const SquadStructure before = SquadTable[kEastmark];
+        std::vector<DialogAction> actions = {c.change, DialogAction::click(kOk)};
+        if (!c.stored) {
+            actions.push_back(DialogAction::click(kCancel));
+        }
+        Script("EditSquadLargeBox", actions);
+        EXPECT_EQ(EditSquad(EditMode::Edit, kEastmark), c.stored ? kEditChanged : kEditCancelled);
+        EXPECT_EQ(std::memcmp(&SquadTable[kEastmark], &before, sizeof before) != 0, c.stored);
+        if (!c.stored) {
+            EXPECT_EQ(Messages(), std::vector<std::string>{
+                                      "Eastmark is playing a Test, so its players cannot be "
+                                      "changed until the Test ends."});
+        }
     }
 }
 
