@@ -7,6 +7,7 @@
 #include "data/atomic_file.h"
 #include "data/file_opening.h"
 #include "data/loaded_text.h"
+#include "data/none.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "data/text_field.h"
@@ -82,6 +83,44 @@ template <class T> bool WriteRecords(AtomicFile& file, const T* table, int count
 const char* const kTableBlocks[kDatabaseTables] = {"Player Structure", "Squad Structure",
                                                    "Ground Structure", "Records Structure"};
 
+// Whether a squad names only players and grounds that the file holds: no more players or venues
+// than it has slots, each player counted, each venue counted or none. A squad without a name is
+// an unused slot, which nothing plays.
+bool SquadIndicesFit(const SquadStructure& squad, const NumberStructure& counts) {
+    if (squad.name[0] == '\0') {
+        return true;
+    }
+    if (squad.playerCount > kSquadPlayerSlots || squad.groundCount > kSquadGroundSlots) {
+        return false;
+    }
+    for (int i = 0; i < squad.playerCount; ++i) {
+        if (std::uint16_t(squad.players[i]) >= std::uint16_t(counts.players)) {
+            return false;
+        }
+    }
+    for (const std::int16_t ground : squad.grounds) {
+        if (!IsNone16(ground) && std::uint16_t(ground) >= std::uint16_t(counts.grounds)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each squad as it will be read: its stored bytes over a new squad.
+bool StoredSquadsFit(const std::string& bytes, const DatabaseImage& image) {
+    const std::size_t size = image.header.squadSize;
+    for (int i = 0; i < image.counts.squads; ++i) {
+        SquadStructure squad;
+        InitSquadStructure(squad, i + 1);
+        std::memcpy(static_cast<void*>(&squad), bytes.data() + image.tableStart[1] + i * size,
+                    size);
+        if (!SquadIndicesFit(squad, image.counts)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void UpgradePlayerStructure(PlayerStructure&, std::uint32_t) {}
@@ -124,6 +163,10 @@ bool CheckDatabaseImage(const std::string& bytes, const char* source, DatabaseIm
         }
     }
     image.end = start;
+    if (!StoredSquadsFit(bytes, image)) {
+        failure = ReadFailure(kTableBlocks[1], source);
+        return false;
+    }
     return true;
 }
 

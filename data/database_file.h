@@ -46,9 +46,9 @@ struct DatabaseImage {
     std::size_t end;
 };
 
-// Checks the header (version, record sizes), the counts and the length of the database part. On
-// failure the message names the block that cannot be read from the source ("Unable to read
-// Squad Structure from Saved Data.").
+// Checks the header (version, record sizes), the counts, the length of the database part and the
+// players and grounds its squads name. On failure the message names the block that cannot be read
+// from the source ("Unable to read Squad Structure from Saved Data.").
 bool CheckDatabaseImage(const std::string& bytes, const char* source, DatabaseImage& image,
                         std::string& failure);
 

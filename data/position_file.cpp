@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -252,6 +253,16 @@ bool ReadPositionBlocks(BlockReader& reader, PositionBlocks& blocks, std::string
            ReadGridBlock(reader, blocks, failure);
 }
 
+// A series under way plays on with squads of the position's database; a side without a squad
+// (a play-by-mail league before its first fixture) waits for the next fixture's.
+bool SeriesSquadsFit(const SeriesStructure& series, const NumberStructure& counts) {
+    return !IsSeriesUnderWay(series) ||
+           std::all_of(
+               std::begin(series.squad), std::end(series.squad), [&counts](std::int16_t squad) {
+                   return IsNone16(squad) || std::uint16_t(squad) < std::uint16_t(counts.squads);
+               });
+}
+
 void PutBlocksInPlace(const PositionBlocks& blocks) {
     CurrentSeries = *blocks.series;
     Current = *blocks.current;
@@ -315,6 +326,10 @@ int LoadSavedPosition() {
     PositionBlocks blocks;
     if (!ReadPositionBlocks(reader, blocks, failure)) {
         ShowLoadingError(failure);
+        return 0;
+    }
+    if (!SeriesSquadsFit(*blocks.series, image.counts)) {
+        ShowLoadingError(ReadFailure("Series Structure"));
         return 0;
     }
     UpgradeCurrentStructure(*blocks.current, blocks.currentVersion, *blocks.series, *blocks.league);

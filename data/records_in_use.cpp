@@ -15,15 +15,6 @@ int SeriesTests() {
     return std::min<int>(CurrentSeries.testCount, kMaxSeriesTests);
 }
 
-bool AnySeriesTest(bool (*holds)(const TestStructure&)) {
-    return std::any_of(CurrentSeries.tests, CurrentSeries.tests + SeriesTests(), holds);
-}
-
-bool IsSeriesInProgress() {
-    return AnySeriesTest(
-        [](const TestStructure& test) { return IsUnplayedTest(test) || IsTestInProgress(test); });
-}
-
 // The squads of the league's slots; none outside a league.
 int LeagueSlots() {
     return CurrentLeague.kind == 0 ? 0
@@ -69,11 +60,12 @@ bool IsSquadInUse(std::uint16_t squad) {
 }
 
 bool IsSquadInTestInPlay(std::uint16_t squad) {
-    return IsSeriesSquad(squad) && AnySeriesTest(IsTestInProgress);
+    return IsSeriesSquad(squad) &&
+           std::any_of(CurrentSeries.tests, CurrentSeries.tests + SeriesTests(), IsTestInProgress);
 }
 
 bool IsPlayerInUse(std::uint16_t player) {
-    if (IsSeriesInProgress() &&
+    if (IsSeriesUnderWay(CurrentSeries) &&
         std::any_of(std::begin(CurrentSeries.squad), std::end(CurrentSeries.squad),
                     [player](std::int16_t side) { return SquadHoldsPlayer(side, player); })) {
         return true;
@@ -83,7 +75,7 @@ bool IsPlayerInUse(std::uint16_t player) {
 }
 
 bool IsGroundInUse(std::uint16_t ground) {
-    if (IsSeriesInProgress() &&
+    if (IsSeriesUnderWay(CurrentSeries) &&
         std::any_of(CurrentSeries.testGround, CurrentSeries.testGround + SeriesTests(),
                     [ground](std::uint8_t test) { return test != kNone8 && test == ground; })) {
         return true;

@@ -91,6 +91,14 @@ bool IsOneOffTest(const SeriesStructure& series) {
            series.oneOffTestNumber < kMaxSeriesTests;
 }
 
+bool IsSeriesUnderWay(const SeriesStructure& series) {
+    const TestStructure* first = series.tests;
+    const TestStructure* last = first + std::min<int>(series.testCount, kMaxSeriesTests);
+    return std::any_of(first, last, [](const TestStructure& test) {
+        return IsUnplayedTest(test) || IsTestInProgress(test);
+    });
+}
+
 bool HasTestToStart(const SeriesStructure& series) {
     const int tests = std::min<int>(series.testCount, kMaxSeriesTests);
     if (tests == 0) {

@@ -127,6 +127,9 @@ void InitSeriesStructure(SeriesStructure& series);
 // imagined series; its Test record is always the first.
 bool IsOneOffTest(const SeriesStructure& series);
 
+// Whether a Test of the series is still to be played or is being played.
+bool IsSeriesUnderWay(const SeriesStructure& series);
+
 // Whether the series still has a Test to start: it has Tests and its last one has neither a
 // result, a toss nor a ground yet.
 bool HasTestToStart(const SeriesStructure& series);

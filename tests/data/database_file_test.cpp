@@ -1,7 +1,10 @@
 // The database file: byte-for-byte round trips, stored record sizes, and bad files refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "data/database_file.h"
@@ -33,8 +36,18 @@ void FillRecordsWithPattern() {
     for (int i = 0; i < kCounts.players; ++i) {
         EndTextFields(PlayerTable[i]);
     }
+    // Squads name players and grounds of the file, as every loaded one does.
     for (int i = 0; i < kCounts.squads; ++i) {
-        EndTextFields(SquadTable[i]);
+        SquadStructure& squad = SquadTable[i];
+        EndTextFields(squad);
+        squad.playerCount = std::uint16_t(squad.playerCount % (kSquadPlayerSlots + 1));
+        squad.groundCount = std::uint16_t(squad.groundCount % (kSquadGroundSlots + 1));
+        for (std::int16_t& player : squad.players) {
+            player = std::int16_t(std::uint16_t(player) % kCounts.players);
+        }
+        for (std::int16_t& ground : squad.grounds) {
+            ground = std::int16_t(std::uint16_t(ground) % kCounts.grounds);
+        }
     }
     for (int i = 0; i < kCounts.grounds; ++i) {
         EndTextFields(GroundTable[i]);
@@ -168,6 +181,15 @@ TEST_F(DatabaseFile, ARecordStoredSmallerFillsTheStartOfItsSlot) {
 }
 
 TEST_F(DatabaseFile, BadFilesGiveTheirMessageAndChangeNothing) {
+    // The first squad: three players and five venues.
+    SquadStructure& first = SquadTable[0];
+    std::strcpy(first.name, "Northland");
+    first.playerCount = 3;
+    first.groundCount = 5;
+    const std::int16_t squadPlayers[] = {0, 1, 29};
+    const std::int16_t venues[] = {0, 1, 2, 3, 7, -1};
+    std::copy(std::begin(squadPlayers), std::end(squadPlayers), first.players);
+    std::copy(std::begin(venues), std::end(venues), first.grounds);
     const std::string good = GoodFile();
     auto withU32 = [&](std::size_t at, std::uint32_t value) {
         std::string bytes = good;
@@ -204,6 +226,20 @@ TEST_F(DatabaseFile, BadFilesGiveTheirMessageAndChangeNothing) {
         {"truncated players", good.substr(0, 468 + 29 * 336 + 100),
          "Unable to read Player Structure from Database."},
         {"truncated squads", good.substr(0, squadsStart + 1320),
+         "Unable to read Squad Structure from Database."},
+        {"a squad's player past the table",
+         withU16(squadsStart + offsetof(SquadStructure, players) + 4, 30),
+         "Unable to read Squad Structure from Database."},
+        {"a squad's player none", withU16(squadsStart + offsetof(SquadStructure, players), 65535),
+         "Unable to read Squad Structure from Database."},
+        {"a squad of more players than its slots",
+         withU16(squadsStart + offsetof(SquadStructure, playerCount), 31),
+         "Unable to read Squad Structure from Database."},
+        {"a squad's venue past the table",
+         withU16(squadsStart + offsetof(SquadStructure, grounds) + 10, 8),
+         "Unable to read Squad Structure from Database."},
+        {"a squad of more venues than its slots",
+         withU16(squadsStart + offsetof(SquadStructure, groundCount), 7),
          "Unable to read Squad Structure from Database."},
         {"truncated grounds", good.substr(0, groundsStart + 7 * 60),
          "Unable to read Ground Structure from Database."},

@@ -278,6 +278,10 @@ TEST_F(SavedPositionFile, ADamagedFileIsRefusedWithItsMessageAndChangesNothing) 
         {"a log named as another file", withText(series + logName, ".profile"), "Series Structure"},
         {"an XI slot beyond the squad", withU16(series + offsetof(SeriesStructure, tests) + 6, 30),
          "Series Structure"},
+        {"the series in play with a squad beyond the database",
+         withU16(series + offsetof(SeriesStructure, squad) + 2, 3), "Series Structure"},
+        {"a squad's player beyond the database",
+         withU16(468 + 336 * 40 + offsetof(SquadStructure, players), 40), "Squad Structure"},
         {"a Test index beyond the series", withU16(kCurrentHeader + 8, 6), "Current Structure"},
         {"a toolbar button of no state", withU16(kToolbar + 66, 9), "Toolbar Structure"},
     };
