@@ -18,24 +18,29 @@ constexpr int kPrintButton = 152;
 constexpr int kFileButton = 153;
 constexpr int kMailButton = 154;
 constexpr int kHtmlButton = 155;
+// Room under the list for the buttons, in pixels.
+constexpr int kButtonRoom = 36;
 
 } // namespace
 
 void RunAveragesBox(std::string_view templateName, const AveragesSource& source,
                     AveragesBoxProcedure procedure) {
-    AveragesBoxState state{source, {}};
+    AveragesBoxState state{source, {ListFont(), {}}};
     platform::RunDialog(templateName, [&state, procedure](platform::WindowId box,
                                                           const platform::Message& message) {
         procedure(box, message, state);
     });
 }
 
-TextGrid LayOutAveragesBox(platform::WindowId box, int columns, std::string_view caption) {
+void LayOutAveragesBox(platform::WindowId box, AveragesBoxState& state, int columns, int firstRow,
+                       std::string_view caption) {
     platform::SetWindowText(box, caption);
-    const TextGrid grid = LayOutAveragesGrid(box, columns);
+    // A line under the last player's row, then the buttons.
+    const int rows = firstRow + ListedSlotCount(state.source) + 1;
+    state.list = FitListToRows(box, columns, rows, kButtonRoom,
+                               {kOkButton, kPrintButton, kFileButton, kMailButton, kHtmlButton});
     CentreDialog(box);
     platform::FocusControl(box, kOkButton);
-    return grid;
 }
 
 void HandleAveragesBoxCommand(platform::WindowId box, const platform::Message& message,

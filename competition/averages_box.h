@@ -10,7 +10,7 @@
 // What a box shows and where its columns lie, from its opening to its end.
 struct AveragesBoxState {
     AveragesSource source;
-    TextGrid grid;
+    FittedList list;
 };
 
 using AveragesBoxProcedure = void (*)(platform::WindowId box, const platform::Message& message,
@@ -20,9 +20,11 @@ using AveragesBoxProcedure = void (*)(platform::WindowId box, const platform::Me
 void RunAveragesBox(std::string_view templateName, const AveragesSource& source,
                     AveragesBoxProcedure procedure);
 
-// Sets the caption and divides the face into the columns given; the box is centred over the main
-// window with the focus on OK.
-TextGrid LayOutAveragesBox(platform::WindowId box, int columns, std::string_view caption);
+// Sets the caption, divides the face into the columns given and makes the box as tall as its
+// list, whose players' rows begin at the line given, with the buttons under it; the box is
+// centred over the main window with the focus on OK.
+void LayOutAveragesBox(platform::WindowId box, AveragesBoxState& state, int columns, int firstRow,
+                       std::string_view caption);
 
 // OK ends the box with 1 and closing it with 0. With outputs, Print prints both tables of the
 // source, File and HTML write them through the Save As dialog and Mail mails them, the focus then

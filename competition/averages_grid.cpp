@@ -7,6 +7,20 @@
 namespace {
 
 const platform::Font kListFont{platform::kDialogCharHeight};
+// The smallest list font a box shrinks its rows to.
+constexpr int kSmallestListFont = 9;
+
+int LineHeightOf(platform::WindowId box, const platform::Font& font) {
+    platform::DrawingContext context(box);
+    context.setFont(font);
+    const platform::TextMetrics metrics = context.metrics();
+    return metrics.height + metrics.externalLeading;
+}
+
+TextGrid GridOf(platform::WindowId box, int columns, int lineHeight) {
+    const int width = platform::ClientSize(box).width;
+    return {width / columns, width % columns / 2, lineHeight};
+}
 
 } // namespace
 
@@ -21,14 +35,36 @@ platform::TextMetrics ListFontMetrics(platform::WindowId box) {
 }
 
 TextGrid LayOutAveragesGrid(platform::WindowId box, int columns) {
-    const int width = platform::ClientSize(box).width;
-    const platform::TextMetrics metrics = ListFontMetrics(box);
-    return {width / columns, width % columns / 2, metrics.height + metrics.externalLeading};
+    return GridOf(box, columns, LineHeightOf(box, kListFont));
 }
 
-AveragesPainter::AveragesPainter(platform::WindowId box, const TextGrid& grid)
+FittedList FitListToRows(platform::WindowId box, int columns, int rows, int footRoom,
+                         std::initializer_list<int> buttons) {
+    platform::Font font = kListFont;
+    int lineHeight = LineHeightOf(box, font);
+    while (font.pixelHeight > kSmallestListFont && rows * lineHeight + footRoom > kTallestBox) {
+        --font.pixelHeight;
+        lineHeight = LineHeightOf(box, font);
+    }
+    const platform::Rect rect = platform::WindowRectangle(box);
+    const int height = rows * lineHeight + footRoom;
+    platform::MoveWindow(box, {rect.left, rect.top, rect.right, rect.top + height});
+    for (const int id : buttons) {
+        const platform::WindowId button = platform::ControlWindow(box, id);
+        if (button == platform::kNoWindow) {
+            continue;
+        }
+        const platform::Rect place = platform::WindowRectangle(button);
+        const int top = height - footRoom + (footRoom - place.height()) / 2;
+        platform::MoveWindow(button, {place.left, top, place.right, top + place.height()});
+    }
+    return {font, GridOf(box, columns, lineHeight)};
+}
+
+AveragesPainter::AveragesPainter(platform::WindowId box, const TextGrid& grid,
+                                 const platform::Font& font)
     : context_(box), grid_(grid) {
-    context_.setFont(kListFont);
+    context_.setFont(font);
     context_.setTextColour({0, 0, 0});
     context_.setBackgroundColour(platform::kButtonFaceColour);
     context_.setOpaqueText(true);

@@ -1,6 +1,7 @@
 // The grid of a painted list (the averages, the league table) and the texts drawn on it.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/text_grid.h"
@@ -14,10 +15,26 @@ platform::TextMetrics ListFontMetrics(platform::WindowId box);
 // Divides the box's face into the columns given, with rows one line of the list's font apart.
 TextGrid LayOutAveragesGrid(platform::WindowId box, int columns);
 
-// Draws on the face of a box in the list's font, over the dialog's own colour.
+// The tallest a box may be: the smallest screen the Display Options offer, less a title bar.
+inline constexpr int kTallestBox = 450;
+
+// The font and grid of a list whose rows the box is made to fit.
+struct FittedList {
+    platform::Font font;
+    TextGrid grid;
+};
+
+// Divides the face into the columns given and makes the box as tall as the rows given and the
+// room under them, to which those of the buttons given that it has move: the rows in the list's
+// font, or in a smaller one where so many rows would make the box taller than kTallestBox.
+FittedList FitListToRows(platform::WindowId box, int columns, int rows, int footRoom,
+                         std::initializer_list<int> buttons);
+
+// Draws on the face of a box in the list's font or the one given, over the dialog's own colour.
 class AveragesPainter {
   public:
-    AveragesPainter(platform::WindowId box, const TextGrid& grid);
+    AveragesPainter(platform::WindowId box, const TextGrid& grid,
+                    const platform::Font& font = ListFont());
 
     // A text starting at a column, ending at one or centred on one (or between two), with the
     // top of the text at a line.

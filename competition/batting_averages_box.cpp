@@ -43,7 +43,7 @@ void PaintBattingAverages(platform::WindowId box, const AveragesBoxState& state)
         return;
     }
     const int count = OrderByBattingAverage(state.source);
-    AveragesPainter painter(box, state.grid);
+    AveragesPainter painter(box, state.list.grid, state.list.font);
     painter.left("Player", 1, kHeadingLine);
     painter.right("T", 30, kHeadingLine);
     painter.right("I", 36, kHeadingLine);
@@ -64,7 +64,7 @@ void BattingAveragesBoxProc(platform::WindowId box, const platform::Message& mes
                             AveragesBoxState& state) {
     switch (message.number) {
     case platform::kInitDialogMessage:
-        state.grid = LayOutAveragesBox(box, kColumns, BattingAveragesTitle(state.source));
+        LayOutAveragesBox(box, state, kColumns, kFirstRowLine, BattingAveragesTitle(state.source));
         break;
     case platform::kPaintMessage:
         PaintBattingAverages(box, state);

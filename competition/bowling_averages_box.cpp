@@ -42,7 +42,7 @@ void PaintBowlingAverages(platform::WindowId box, const AveragesBoxState& state)
         return;
     }
     const int count = OrderByBowlingAverage(state.source);
-    AveragesPainter painter(box, state.grid);
+    AveragesPainter painter(box, state.list.grid, state.list.font);
     painter.right("5", 81, kUpperHeadingLine);
     painter.right("10", 85, kUpperHeadingLine);
     painter.left("Player", 1, kHeadingLine);
@@ -64,7 +64,7 @@ void BowlingAveragesBoxProc(platform::WindowId box, const platform::Message& mes
                             AveragesBoxState& state) {
     switch (message.number) {
     case platform::kInitDialogMessage:
-        state.grid = LayOutAveragesBox(box, kColumns, BowlingAveragesTitle(state.source));
+        LayOutAveragesBox(box, state, kColumns, kFirstRowLine, BowlingAveragesTitle(state.source));
         break;
     case platform::kPaintMessage:
         PaintBowlingAverages(box, state);

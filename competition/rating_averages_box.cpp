@@ -33,7 +33,7 @@ void PaintRatingAverages(platform::WindowId box, const AveragesBoxState& state) 
         return;
     }
     const int count = OrderByPointsAverage(state.source);
-    AveragesPainter painter(box, state.grid);
+    AveragesPainter painter(box, state.list.grid, state.list.font);
     painter.left("Player", 1, kHeadingLine);
     painter.right("T", 30, kHeadingLine);
     painter.right("Pts", 39, kHeadingLine);
@@ -48,7 +48,7 @@ void RatingAveragesBoxProc(platform::WindowId box, const platform::Message& mess
                            AveragesBoxState& state) {
     switch (message.number) {
     case platform::kInitDialogMessage:
-        state.grid = LayOutAveragesBox(box, kColumns, PointsAveragesTitle(state.source));
+        LayOutAveragesBox(box, state, kColumns, kFirstRowLine, PointsAveragesTitle(state.source));
         break;
     case platform::kPaintMessage:
         PaintRatingAverages(box, state);

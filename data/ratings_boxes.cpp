@@ -21,20 +21,9 @@ int PlayersOf(const SquadStructure& squad) {
     return std::min<int>(squad.playerCount, kSquadPlayerSlots);
 }
 
-// Makes the box as tall as its squad's rows, the OK button under them.
-void FitToSquad(platform::WindowId box, const SquadStructure& squad, const TextGrid& grid) {
-    const platform::Rect rect = platform::WindowRectangle(box);
-    const int height = grid.y(PlayersOf(squad) + 4) + kButtonRoom;
-    platform::MoveWindow(box, {rect.left, rect.top, rect.right, rect.top + height});
-    const platform::WindowId ok = platform::ControlWindow(box, kOkButton);
-    const platform::Rect button = platform::WindowRectangle(ok);
-    const int top = height - kButtonRoom + (kButtonRoom - button.height()) / 2;
-    platform::MoveWindow(ok, {button.left, top, button.right, top + button.height()});
-}
-
-void PaintRatings(platform::WindowId box, const SquadStructure& squad, const TextGrid& grid,
+void PaintRatings(platform::WindowId box, const SquadStructure& squad, const FittedList& list,
                   RatingsTable table) {
-    AveragesPainter painter(box, grid);
+    AveragesPainter painter(box, list.grid, list.font);
     painter.left("Player", 1, 1);
     painter.left("Batting", 35, 1);
     painter.left("Bowling", 50, 1);
@@ -55,24 +44,24 @@ void RunRatingsBox(const char* templateName, std::uint16_t index, RatingsTable t
     if (squad == nullptr) {
         return;
     }
-    TextGrid grid;
-    platform::RunDialog(templateName,
-                        [&](platform::WindowId box, const platform::Message& message) {
-                            switch (message.number) {
-                            case platform::kInitDialogMessage:
-                                grid = LayOutAveragesGrid(box, kCells);
-                                FitToSquad(box, *squad, grid);
-                                CentreDialog(box);
-                                platform::FocusControl(box, kOkButton);
-                                break;
-                            case platform::kPaintMessage:
-                                PaintRatings(box, *squad, grid, table);
-                                break;
-                            default:
-                                platform::EndShowingBox(box, message, kOkButton);
-                                break;
-                            }
-                        });
+    FittedList list;
+    platform::RunDialog(
+        templateName, [&](platform::WindowId box, const platform::Message& message) {
+            switch (message.number) {
+            case platform::kInitDialogMessage:
+                // The heads, the squad's rows and a line under them.
+                list = FitListToRows(box, kCells, PlayersOf(*squad) + 4, kButtonRoom, {kOkButton});
+                CentreDialog(box);
+                platform::FocusControl(box, kOkButton);
+                break;
+            case platform::kPaintMessage:
+                PaintRatings(box, *squad, list, table);
+                break;
+            default:
+                platform::EndShowingBox(box, message, kOkButton);
+                break;
+            }
+        });
 }
 
 } // namespace

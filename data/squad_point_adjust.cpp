@@ -68,7 +68,7 @@ AdjustedPlayer PlayerRow(int slot, std::uint16_t index) {
 struct AdjustBox {
     const SquadStructure& squad;
     std::vector<AdjustedPlayer> players;
-    TextGrid grid;
+    FittedList list;
 };
 
 std::string Change(const AdjustedPlayer& player, int column) {
@@ -80,7 +80,7 @@ std::string Change(const AdjustedPlayer& player, int column) {
 }
 
 void PaintRow(platform::WindowId box, const AdjustBox& state, int row) {
-    AveragesPainter painter(box, state.grid);
+    AveragesPainter painter(box, state.list.grid, state.list.font);
     const AdjustedPlayer& player = state.players[std::size_t(row)];
     const int line = 3 + row;
     painter.left(TextOfField(state.squad.displayNames[player.slot]), 1, line);
@@ -95,7 +95,7 @@ void PaintRow(platform::WindowId box, const AdjustBox& state, int row) {
 }
 
 void PaintTotals(platform::WindowId box, const AdjustBox& state) {
-    AveragesPainter painter(box, state.grid);
+    AveragesPainter painter(box, state.list.grid, state.list.font);
     const int line = int(state.players.size()) + 4;
     painter.left("Team", 1, line);
     painter.left("Total", 1, line + 1);
@@ -112,7 +112,7 @@ void PaintTotals(platform::WindowId box, const AdjustBox& state) {
 }
 
 void Paint(platform::WindowId box, const AdjustBox& state) {
-    AveragesPainter painter(box, state.grid);
+    AveragesPainter painter(box, state.list.grid, state.list.font);
     painter.left("Player", 1, 1);
     painter.centre("Batting", 25, 1);
     painter.centre("Bowling", 46, 1);
@@ -126,24 +126,19 @@ void Paint(platform::WindowId box, const AdjustBox& state) {
 // Sizes the box to its rows and puts a bar for each column of each row between the value and
 // its change.
 void LayOut(platform::WindowId box, AdjustBox& state) {
-    state.grid = LayOutAveragesGrid(box, kCells);
     const int rows = int(state.players.size());
-    const platform::Rect rect = platform::WindowRectangle(box);
-    const int height = state.grid.y(rows + 6) + kButtonRoom;
-    platform::MoveWindow(box, {rect.left, rect.top, rect.right, rect.top + height});
-    const platform::WindowId ok = platform::ControlWindow(box, kOkButton);
-    const platform::Rect button = platform::WindowRectangle(ok);
-    const int top = height - kButtonRoom + (kButtonRoom - button.height()) / 2;
-    platform::MoveWindow(ok, {button.left, top, button.right, top + button.height()});
+    // The heads, the players' rows, the team's and the total lines and a line under them.
+    state.list = FitListToRows(box, kCells, rows + 6, kButtonRoom, {kOkButton});
+    const TextGrid& grid = state.list.grid;
     for (int row = 0; row < rows; ++row) {
         const AdjustedPlayer& player = state.players[std::size_t(row)];
-        const int top = state.grid.y(3 + row) + 1;
+        const int top = grid.y(3 + row) + 1;
         for (int column = 0; column < 3; ++column) {
             platform::ControlSpec bar;
             bar.kind = platform::ControlKind::HorizontalScrollBar;
             bar.id = kFirstBar[column] + row;
-            bar.rect = {state.grid.x(kValueEnd[column] + 1), top,
-                        state.grid.x(kChangeAt[column] - 1), top + state.grid.lineHeight - 2};
+            bar.rect = {grid.x(kValueEnd[column] + 1), top, grid.x(kChangeAt[column] - 1),
+                        top + grid.lineHeight - 2};
             bar.enabled = !(player.keeper && column == kBowling);
             platform::CreateControl(box, bar);
             platform::SetScrollRange(box, bar.id, player.minimum[std::size_t(column)],

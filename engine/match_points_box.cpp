@@ -9,6 +9,7 @@
 #include "engine/test_access.h"
 #include "engine/text_format.h"
 #include "engine/text_grid.h"
+#include "platform/dialog_template.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 
@@ -20,6 +21,8 @@ constexpr int kGridCells = 86;
 constexpr int kNameCell[2] = {1, 43};
 constexpr int kFigureCells[2][4] = {{21, 27, 33, 40}, {66, 72, 78, 85}};
 constexpr const char* kHeads[4] = {"Bat", "Bowl", "Field", "Total"};
+// The dialogs' own font, which leaves room for long names within the smallest screen.
+const platform::Font kFont{platform::kDialogCharHeight};
 
 TextGrid Grid;
 
@@ -61,7 +64,7 @@ void RunTestRatingBox() {
 }
 
 void TestRatingBoxProc(platform::WindowId box, const platform::Message& message) {
-    ShowPaintedBox(box, message, Grid, kGridCells, kOkButton, PaintTestRatingBox);
+    ShowPaintedBox(box, message, Grid, kGridCells, kOkButton, PaintTestRatingBox, &kFont);
 }
 
 void PaintTestRatingBox(platform::WindowId box) {
@@ -69,6 +72,7 @@ void PaintTestRatingBox(platform::WindowId box) {
         return;
     }
     platform::DrawingContext context(box);
+    context.setFont(kFont);
     context.setBackgroundColour(platform::kButtonFaceColour);
     context.setOpaqueText(false);
     PaintSide(context, 0);

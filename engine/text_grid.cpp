@@ -7,17 +7,22 @@
 #include "platform/drawing.h"
 #include "platform/windows.h"
 
-TextGrid GridOfBox(platform::WindowId box, int cells) {
+TextGrid GridOfBox(platform::WindowId box, int cells, const platform::Font* font) {
     const int width = platform::ClientSize(box).width;
-    const platform::TextMetrics font = platform::DrawingContext(platform::MainWindow()).metrics();
-    return {width / cells, width % cells / 2, font.height + font.externalLeading};
+    platform::DrawingContext context(platform::MainWindow());
+    if (font != nullptr) {
+        context.setFont(*font);
+    }
+    const platform::TextMetrics metrics = context.metrics();
+    return {width / cells, width % cells / 2, metrics.height + metrics.externalLeading};
 }
 
 void ShowPaintedBox(platform::WindowId box, const platform::Message& message, TextGrid& grid,
-                    int cells, int okButton, void (*paint)(platform::WindowId)) {
+                    int cells, int okButton, void (*paint)(platform::WindowId),
+                    const platform::Font* font) {
     switch (message.number) {
     case platform::kInitDialogMessage:
-        grid = GridOfBox(box, cells);
+        grid = GridOfBox(box, cells, font);
         CentreDialog(box);
         platform::FocusControl(box, okButton);
         break;

@@ -2,6 +2,7 @@
 // their text in columns.
 #pragma once
 
+#include "platform/drawing.h"
 #include "platform/types.h"
 
 struct TextGrid {
@@ -15,10 +16,12 @@ struct TextGrid {
 };
 
 // The box's client width split into that many cells, half the rest as the left margin; rows of
-// the main window's font height with its leading.
-TextGrid GridOfBox(platform::WindowId box, int cells);
+// the height of the font given, or of the main window's, with its leading.
+TextGrid GridOfBox(platform::WindowId box, int cells, const platform::Font* font = nullptr);
 
 // The procedure of a box that only shows what it paints on a grid of cells and is closed by its
-// OK button: as it opens the grid is laid out, the box centred and OK focused.
+// OK button: as it opens the grid is laid out for the font it paints in (none for the main
+// window's), the box centred and OK focused.
 void ShowPaintedBox(platform::WindowId box, const platform::Message& message, TextGrid& grid,
-                    int cells, int okButton, void (*paint)(platform::WindowId));
+                    int cells, int okButton, void (*paint)(platform::WindowId),
+                    const platform::Font* font = nullptr);

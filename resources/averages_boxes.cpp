@@ -10,33 +10,33 @@ using platform::ControlKind;
 using platform::TextAlignment;
 
 const platform::ControlTemplate kBattingControls[] = {
-    {ControlKind::PushButton, 150, "OK", 74, 290, 44, 16, TextAlignment::Centre, true},
-    {ControlKind::PushButton, 152, "Print", 126, 290, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 153, "File", 178, 290, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 154, "Mail", 230, 290, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 155, "HTML", 282, 290, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 150, "OK", 74, 256, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 152, "Print", 126, 256, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 153, "File", 178, 256, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 154, "Mail", 230, 256, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 155, "HTML", 282, 256, 44, 16, TextAlignment::Centre},
 };
 
 const platform::ControlTemplate kBowlingControls[] = {
-    {ControlKind::PushButton, 150, "OK", 80, 290, 44, 16, TextAlignment::Centre, true},
-    {ControlKind::PushButton, 152, "Print", 132, 290, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 153, "File", 184, 290, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 154, "Mail", 236, 290, 44, 16, TextAlignment::Centre},
-    {ControlKind::PushButton, 155, "HTML", 288, 290, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 150, "OK", 80, 256, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 152, "Print", 132, 256, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 153, "File", 184, 256, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 154, "Mail", 236, 256, 44, 16, TextAlignment::Centre},
+    {ControlKind::PushButton, 155, "HTML", 288, 256, 44, 16, TextAlignment::Centre},
 };
 
 const platform::ControlTemplate kRatingControls[] = {
-    {ControlKind::PushButton, 150, "OK", 110, 290, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 150, "OK", 110, 256, 44, 16, TextAlignment::Centre, true},
 };
 
 } // namespace
 
-// Each list has room for the 30 players of a full squad.
-const platform::DialogTemplate kBattingAveragesBox = {"BattingAveragesBox", "", 400, 312,
+// The procedures make each box as tall as its squad's list, with the buttons under it.
+const platform::DialogTemplate kBattingAveragesBox = {"BattingAveragesBox", "", 400, 276,
                                                       kBattingControls};
-const platform::DialogTemplate kBowlingAveragesBox = {"BowlingAveragesBox", "", 412, 312,
+const platform::DialogTemplate kBowlingAveragesBox = {"BowlingAveragesBox", "", 412, 276,
                                                       kBowlingControls};
-const platform::DialogTemplate kRatingAveragesBox = {"RatingAveragesBox", "", 264, 312,
+const platform::DialogTemplate kRatingAveragesBox = {"RatingAveragesBox", "", 264, 276,
                                                      kRatingControls};
 
 } // namespace resources

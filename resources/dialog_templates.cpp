@@ -62,6 +62,10 @@ const std::array kTemplates = {&kAboutBox,
                                &kWonTossBox};
 }
 
+std::span<const platform::DialogTemplate* const> DialogTemplates() {
+    return kTemplates;
+}
+
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {
     for (const platform::DialogTemplate* dialog : kTemplates) {
         if (dialog->name == name) {

@@ -11,6 +11,9 @@ namespace resources {
 // Null when there is no template of that name.
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name);
 
+// Every template but those of the record lists, which kRecordListBoxes holds.
+std::span<const platform::DialogTemplate* const> DialogTemplates();
+
 extern const platform::DialogTemplate kAboutBox;
 extern const platform::DialogTemplate kBattingAveragesBox;
 extern const platform::DialogTemplate kBattingFactorBox;

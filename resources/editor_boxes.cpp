@@ -337,7 +337,7 @@ const platform::ControlTemplate kEditSquadControls[] = {
 
 // The procedure puts a bar in each row's columns and sizes the box to its rows.
 const platform::ControlTemplate kSquadPointAdjustControls[] = {
-    {ControlKind::PushButton, 150, "OK", 190, 100, 44, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 150, "OK", 188, 100, 44, 16, TextAlignment::Centre, true},
 };
 
 } // namespace
@@ -356,7 +356,8 @@ const platform::DialogTemplate kEditSquadLargeBox = {"EditSquadLargeBox", "Add/E
                                                      272, kEditSquadLargeControls};
 const platform::DialogTemplate kEditSquadBox = {"EditSquadBox", "Add/Edit Squad", 396, 272,
                                                 kEditSquadControls};
+// No wider than the smallest screen with room for the window's borders.
 const platform::DialogTemplate kSquadPointAdjustBox = {"SquadPointAdjustBox", "Adjust Squad Points",
-                                                       424, 120, kSquadPointAdjustControls};
+                                                       420, 120, kSquadPointAdjustControls};
 
 } // namespace resources

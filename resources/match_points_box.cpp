@@ -9,13 +9,13 @@ using platform::ControlKind;
 using platform::TextAlignment;
 
 const platform::ControlTemplate kControls[] = {
-    {ControlKind::PushButton, 150, "OK", 215, 150, 40, 16, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 150, "OK", 190, 150, 40, 16, TextAlignment::Centre, true},
 };
 
 } // namespace
 
-// Cells wide enough for a long display name before the first figure.
-const platform::DialogTemplate kTestRatingBox = {"TestRatingBox", "Test Performance Points", 470,
+// As wide as the smallest screen allows, for long display names before the first figures.
+const platform::DialogTemplate kTestRatingBox = {"TestRatingBox", "Test Performance Points", 420,
                                                  172, kControls};
 
 } // namespace resources

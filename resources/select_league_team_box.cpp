@@ -54,7 +54,7 @@ constexpr auto kControls = BuildControls();
 
 // Wide enough for 88 cells of the list font, and no wider than the smallest screen; the procedure
 // sets its height to the rows.
-const platform::DialogTemplate kSelectLeagueTeamBox = {"SelectLeagueTeamBox", "Pick Team", 420, 282,
-                                                       kControls};
+const platform::DialogTemplate kSelectLeagueTeamBox = {"SelectLeagueTeamBox", "Pick Team", 420,
+                                                       kBottom + 14, kControls};
 
 } // namespace resources

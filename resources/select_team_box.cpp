@@ -15,13 +15,13 @@ using platform::TextAlignment;
 constexpr int kSlotBoxes = 20;
 
 constexpr std::array<ControlTemplate, 7> kButtons = {{
-    {ControlKind::PushButton, 120, "Computer Side", 10, 262, 120, 14},
-    {ControlKind::PushButton, 121, "Last Test Side", 10, 280, 120, 14},
-    {ControlKind::PushButton, 122, "Series Batting Averages", 138, 262, 120, 14},
-    {ControlKind::PushButton, 123, "Series Bowling Averages", 138, 280, 120, 14},
-    {ControlKind::PushButton, 124, "Career Batting Averages", 266, 262, 120, 14},
-    {ControlKind::PushButton, 125, "Career Bowling Averages", 266, 280, 120, 14},
-    {ControlKind::PushButton, 150, "OK", 410, 280, 60, 14, TextAlignment::Centre, true},
+    {ControlKind::PushButton, 120, "Computer Side", 6, 230, 112, 14},
+    {ControlKind::PushButton, 121, "Last Test Side", 6, 248, 112, 14},
+    {ControlKind::PushButton, 122, "Series Batting Averages", 122, 230, 112, 14},
+    {ControlKind::PushButton, 123, "Series Bowling Averages", 122, 248, 112, 14},
+    {ControlKind::PushButton, 124, "Career Batting Averages", 238, 230, 112, 14},
+    {ControlKind::PushButton, 125, "Career Bowling Averages", 238, 248, 112, 14},
+    {ControlKind::PushButton, 150, "OK", 354, 248, 60, 14, TextAlignment::Centre, true},
 }};
 
 // Check boxes 100-119 near their rows (the procedure sets each on its painted row), then the
@@ -41,8 +41,8 @@ constexpr auto kControls = BuildControls();
 
 } // namespace
 
-// Wide enough for 88 cells of the dialog font and tall enough for the heads and twenty rows
-// above the buttons.
-const platform::DialogTemplate kSelectTeamBox = {"SelectTeamBox", "Pick Team", 480, 300, kControls};
+// As wide as the smallest screen allows, for 88 cells of the list font, and tall enough for the
+// heads and twenty rows above the buttons.
+const platform::DialogTemplate kSelectTeamBox = {"SelectTeamBox", "Pick Team", 420, 268, kControls};
 
 } // namespace resources

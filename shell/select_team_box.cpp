@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "competition/averages_grid.h"
 #include "competition/averages_source.h"
 #include "competition/batting_averages_box.h"
 #include "competition/bowling_averages_box.h"
@@ -85,12 +86,12 @@ void PaintSlotRow(TeamRowPainter& painter, int slot) {
 }
 
 void RepaintSlotRow(platform::WindowId box, int slot) {
-    TeamRowPainter painter(box, Choice.grid, nullptr);
+    TeamRowPainter painter(box, Choice.grid, &ListFont());
     PaintSlotRow(painter, slot);
 }
 
 void PaintSelectTeamBox(platform::WindowId box) {
-    TeamRowPainter painter(box, Choice.grid, nullptr);
+    TeamRowPainter painter(box, Choice.grid, &ListFont());
     PaintHeads(painter);
     for (int slot = 0; slot < Choice.shownSlots; ++slot) {
         PaintSlotRow(painter, slot);
@@ -139,7 +140,7 @@ void EnableButtons(platform::WindowId box) {
 }
 
 void InitSelectTeamBox(platform::WindowId box) {
-    Choice.grid = GridOfBox(box, kGridCells);
+    Choice.grid = LayOutAveragesGrid(box, kGridCells);
     Choice.picks.clear();
     PlaceSlotBoxes(box);
     CentreDialog(box);

@@ -18,13 +18,13 @@ using platform::DialogAction;
 using platform::TextAlignment;
 using platform::WindowId;
 
-// The box is 705 pixels wide on the headless back end: 86 cells of 8 with a margin of 8, and
-// rows of its 16-pixel font with 2 of leading.
+// The box is 630 pixels wide on the headless back end: 86 cells of 7 with a margin of 14, and
+// rows of the dialogs' 13-pixel font with 1 of leading.
 constexpr int X(int cell) {
-    return 8 + 8 * cell;
+    return 14 + 7 * cell;
 }
 constexpr int Y(int row) {
-    return 18 * row;
+    return 14 * row;
 }
 constexpr int kFigureCells[2][4] = {{21, 27, 33, 40}, {66, 72, 78, 85}};
 

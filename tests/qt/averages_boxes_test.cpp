@@ -56,6 +56,7 @@ class QtAveragesBoxes : public QtBackendTest {
         QImage face;
         QRect buttonsArea;
         bool insideScreen = false;
+        QSize size;
     };
 
     Shown Show(void (*run)(std::uint16_t, std::uint16_t), std::uint16_t subject, std::uint16_t kind,
@@ -72,6 +73,7 @@ class QtAveragesBoxes : public QtBackendTest {
             }
             shown.face = backend->faceOf(platform::ChildWindows(platform::MainWindow()).back());
             shown.insideScreen = dialog->screen()->geometry().contains(dialog->frameGeometry());
+            shown.size = dialog->size();
             if (const char* folder = std::getenv("ZOVURID_DIALOG_IMAGES")) {
                 dialog->grab().save(QDir(QString::fromUtf8(folder)).filePath(image));
             }
@@ -144,6 +146,9 @@ TEST_F(QtAveragesBoxes, ShowTheirTitleAndButtonsAndAWholeSquadAboveTheButtons) {
         EXPECT_EQ(shown.caption, box.caption);
         EXPECT_EQ(shown.buttons, box.buttons);
         EXPECT_TRUE(shown.insideScreen);
+        // Within the smallest screen, with room for a title bar.
+        EXPECT_LE(shown.size.width(), 640);
+        EXPECT_LE(shown.size.height(), 450);
         const std::vector<int> inked = InkedRows(shown.face);
         ASSERT_FALSE(inked.empty());
         EXPECT_LT(inked.back(), shown.buttonsArea.top());

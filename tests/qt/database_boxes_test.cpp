@@ -31,9 +31,9 @@ namespace {
 
 constexpr std::uint16_t kFullSquad = 2;
 
-// Squad 2 with twenty players of the longest names and wide figures; every squad and ground
-// named at full length.
-void FillLongestRecords() {
+// Squad 2 with twenty players (or the number given) of the longest names and wide figures; every
+// squad and ground named at full length.
+void FillLongestRecords(int players = 20) {
     BuildSetupTables();
     for (int s = 0; s < kSetupSquads; ++s) {
         SetTextField(SquadTable[s].name, "Westmorland Wander" + std::to_string(s) + "s");
@@ -44,9 +44,9 @@ void FillLongestRecords() {
         GroundTable[g].results = {188, 99, 77, 11, 1};
     }
     SquadStructure& squad = SquadTable[kFullSquad];
-    squad.playerCount = 20;
+    squad.playerCount = std::uint16_t(players);
     squad.results = {188, 99, 77, 11, 1};
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < players; ++i) {
         const int index = 40 + i;
         squad.players[i] = std::int16_t(index);
         PlayerStructure& player = PlayerTable[index];
@@ -124,6 +124,27 @@ TEST_F(QtDatabaseBoxes, TheDetailsBoxesShowTheFirstRecordAndItsFigures) {
             EXPECT_LT(rows.bottom(), button.top());
             EXPECT_LE(rows.right(), face.width() - 4);
         });
+}
+
+// A squad of thirty, as an import can make, has its ratings in boxes within the smallest screen,
+// the last row above the OK button.
+TEST_F(QtDatabaseBoxes, TheListsOfASquadOfThirtyFitTheSmallestScreen) {
+    FillLongestRecords(30);
+    const auto rowsAboveOk = [this](const char* templateName) {
+        return [this, templateName](QWidget* dialog) {
+            const QImage face = backend->faceOf(OpenBox(templateName));
+            const QRect button = ControlOf<QPushButton>(dialog, 150)->geometry();
+            const QRect rows = PaintedArea(face, face.rect());
+            EXPECT_GT(rows.bottom(), button.top() - 60);
+            EXPECT_LT(rows.bottom(), button.top());
+        };
+    };
+    LookAtBox(
+        "ThirtyCurrentRatingsBox.png", 150, [] { RunCurrentRatingsBox(kFullSquad); },
+        rowsAboveOk("CurrentRatingsBox"));
+    LookAtBox(
+        "ThirtyHighestRatingsBox.png", 150, [] { RunHighestRatingsBox(kFullSquad); },
+        rowsAboveOk("HighestRatingsBox"));
 }
 
 TEST_F(QtDatabaseBoxes, ThePickersListEveryNameWithTheChosenOneShown) {

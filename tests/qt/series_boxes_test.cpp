@@ -89,6 +89,10 @@ TEST_F(QtSeriesBoxes, TheSummaryOfAFinishedSeriesShowsEveryTestsButtonsUncut) {
                     sizeof CurrentSeries.squadCopy[side].name);
     }
     CurrentSeries.tests[1] = CurrentSeries.tests[2] = CurrentSeries.tests[0];
+    // The longest title and status a Test can have, which take two lines each.
+    SetTextField(CurrentSeries.groundCopy[2].name, "Westmorland Wanderer");
+    SetTextField(CurrentSeries.tests[2].status,
+                 "Westmorland Wanderer won by an innings and 245 runs.");
     ShowMainWindow();
     const struct {
         std::uint16_t copies;
@@ -107,6 +111,8 @@ TEST_F(QtSeriesBoxes, TheSummaryOfAFinishedSeriesShowsEveryTestsButtonsUncut) {
                 }
             }
             ExpectNothingCut(dialog, 6);
+            EXPECT_LE(dialog->width(), 640);
+            EXPECT_LE(dialog->height(), 450);
             SaveImage(dialog, c.image);
             ControlOf<QPushButton>(dialog, 150)->click();
         });

@@ -37,13 +37,13 @@ constexpr int kComputerSide = 120;
 constexpr int kLastTestSide = 121;
 constexpr int kSide = 0;
 
-// The box is 720 pixels wide on the headless back end: 88 cells of 8 with a margin of 8, and
-// rows of its 16-pixel font with 2 of leading.
+// The box is 630 pixels wide on the headless back end: 88 cells of 7 with a margin of 7, and
+// rows of the 13-pixel list font with 1 of leading.
 constexpr int X(int cell) {
-    return 8 + 8 * cell;
+    return 7 + 7 * cell;
 }
 constexpr int Y(int row) {
-    return 18 * row;
+    return 14 * row;
 }
 constexpr int SlotRow(int slot) {
     return Y(3 + slot);
