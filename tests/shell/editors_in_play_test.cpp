@@ -20,6 +20,7 @@
 #include "shell/program_state.h"
 #include "shell/series_runner.h"
 #include "shell/series_steps.h"
+#include "tests/shell/starter_game_fixture.h"
 #include "tests/support/headless.h"
 #include "tests/support/temp_folder.h"
 
@@ -35,17 +36,11 @@ bool InTheMiddleOfTheTest() {
     return Current.timeOfDay >= 1200;
 }
 
-class EditorsInPlay : public ::testing::Test {
+class EditorsInPlay : public StarterGame {
   protected:
     void SetUp() override {
-        ASSERT_EQ(LoadDatabase(ZOVURID_STARTER_DATABASE), 1);
-        DatabasePath = folder / "Quillmont Test Database.db";
-        SetDefaultOptions(Options);
-        OpenUnattendedMainWindow();
-        InstallSeriesSteps();
+        OpenStarterGame(41);
         InstallMatchBoxes();
-        InstallMainMenu();
-        SeedRandom(41);
     }
 
     // A play-by-mail league of the database's first two squads, its first fixture begun.
@@ -70,8 +65,6 @@ class EditorsInPlay : public ::testing::Test {
         RunChainUnattended();
         EXPECT_TRUE(Headless().scriptFaults.empty());
     }
-
-    TempFolder folder;
 };
 
 // The career Tests of the players of each XI of the series' first Test.

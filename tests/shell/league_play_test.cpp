@@ -30,6 +30,7 @@
 #include "shell/series_runner.h"
 #include "shell/series_steps.h"
 #include "shell/state.h"
+#include "tests/shell/starter_game_fixture.h"
 #include "tests/support/headless.h"
 #include "tests/support/temp_folder.h"
 
@@ -46,24 +47,14 @@ int Points(int slot) {
     return CurrentLeague.table[slot].points;
 }
 
-class PlayedLeague : public ::testing::Test {
+class PlayedLeague : public StarterGame {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(LoadDatabase(ZOVURID_STARTER_DATABASE), 1);
-        DatabasePath = folder / "Quillmont Test Database.db";
-        SetDefaultOptions(Options);
-        OpenUnattendedMainWindow();
-        InstallSeriesSteps();
-        InstallMainMenu();
-        SeedRandom(41);
-    }
+    void SetUp() override { OpenStarterGame(41); }
 
     // The box proposes the ten squads of the database; the last six are cleared.
     static std::vector<DialogAction> FourSquads() {
         return std::vector<DialogAction>(6, DialogAction::click(504));
     }
-
-    TempFolder folder;
 };
 
 TEST_F(PlayedLeague, AComputerLeagueOfFourSquadsPlaysFromItsBoxToItsEnd) {

@@ -21,6 +21,7 @@
 #include "shell/program_state.h"
 #include "shell/series_runner.h"
 #include "shell/series_steps.h"
+#include "tests/shell/starter_game_fixture.h"
 #include "tests/support/headless.h"
 #include "tests/support/temp_folder.h"
 
@@ -88,20 +89,12 @@ bool ReplayQueued() {
     return IsMainWindowMessageQueued(WM_REPLAYTEST);
 }
 
-class ReplayMenu : public ::testing::Test {
+class ReplayMenu : public StarterGame {
   protected:
     void SetUp() override {
-        ASSERT_EQ(LoadDatabase(ZOVURID_STARTER_DATABASE), 1);
-        DatabasePath = folder / "Quillmont Test Database.db";
-        SetDefaultOptions(Options);
+        OpenStarterGame(31);
         Options.gameBits &= std::uint16_t(~(kAutoStartNextTest | kAutoStartNextSeries));
-        OpenUnattendedMainWindow();
-        InstallSeriesSteps();
-        InstallMainMenu();
-        SeedRandom(31);
     }
-
-    TempFolder folder;
 };
 
 struct ReplayCase {

@@ -24,6 +24,7 @@
 #include "shell/series_steps.h"
 #include "shell/series_summary_box.h"
 #include "shell/state.h"
+#include "tests/shell/starter_game_fixture.h"
 #include "tests/support/headless.h"
 #include "tests/support/temp_folder.h"
 
@@ -68,19 +69,9 @@ std::string StatusOf(int n) {
     return std::string(TextOfField(CurrentSeries.tests[n].status));
 }
 
-class PlayedSeries : public ::testing::Test {
+class PlayedSeries : public StarterGame {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(LoadDatabase(ZOVURID_STARTER_DATABASE), 1);
-        DatabasePath = folder / "Quillmont Test Database.db";
-        SetDefaultOptions(Options);
-        OpenUnattendedMainWindow();
-        InstallSeriesSteps();
-        InstallMainMenu();
-        SeedRandom(29);
-    }
-
-    TempFolder folder;
+    void SetUp() override { OpenStarterGame(29); }
 };
 
 // The squads by name: Caldera Isles, Eskerlund, Kestermark, Morrowfen, Oruvale, Port Sabelle,
