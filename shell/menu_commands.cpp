@@ -1,4 +1,4 @@
-// The commands of the main window's menu and keys, and the menu the program offers.
+// The commands of the main window's menu, keys and toolbar, and the menu put on the window.
 #include "shell/menu_commands.h"
 
 #include <algorithm>
@@ -82,7 +82,7 @@ template <int Command> void PostCommand(std::int32_t) {
     PostMainWindowMessage(platform::kCommandMessage, Command);
 }
 
-// The commands the program carries out; the menu offers these alone.
+// The commands of the menu, the keys and the toolbar.
 constexpr std::array kCommands = {
     MenuCommand{1001, WithoutArgument<ResumeSavedPosition>},
     MenuCommand{1002, WithoutArgument<WriteDataCommand>},
@@ -194,30 +194,6 @@ const MenuCommand* FindCommand(int id) {
     return it == kCommands.end() ? nullptr : &*it;
 }
 
-// The nodes whose commands exist, without empty submenus or separators at an end or doubled.
-std::vector<platform::MenuNode> Offered(const std::vector<platform::MenuNode>& nodes) {
-    std::vector<platform::MenuNode> kept;
-    for (const platform::MenuNode& node : nodes) {
-        if (node.separator) {
-            if (!kept.empty() && !kept.back().separator) {
-                kept.push_back(node);
-            }
-        } else if (!node.children.empty()) {
-            platform::MenuNode submenu = node;
-            submenu.children = Offered(node.children);
-            if (!submenu.children.empty()) {
-                kept.push_back(std::move(submenu));
-            }
-        } else if (FindCommand(node.id) != nullptr) {
-            kept.push_back(node);
-        }
-    }
-    if (!kept.empty() && kept.back().separator) {
-        kept.pop_back();
-    }
-    return kept;
-}
-
 } // namespace
 
 void DispatchMenuCommand(int command, std::int32_t lParam) {
@@ -227,11 +203,5 @@ void DispatchMenuCommand(int command, std::int32_t lParam) {
 }
 
 void InstallMainMenu() {
-    std::vector<platform::Accelerator> keys;
-    for (const platform::Accelerator& key : resources::MainAcceleratorsResource()) {
-        if (FindCommand(key.command) != nullptr) {
-            keys.push_back(key);
-        }
-    }
-    platform::SetMainMenu(Offered(resources::MainMenuResource()), std::move(keys));
+    platform::SetMainMenu(resources::MainMenuResource(), resources::MainAcceleratorsResource());
 }

@@ -1,4 +1,4 @@
-// The commands of the main window's menu and keys, and the menu the program offers.
+// The commands of the main window's menu, keys and toolbar, and the menu put on the window.
 #pragma once
 
 #include <cstdint>
@@ -7,5 +7,5 @@
 // nothing.
 void DispatchMenuCommand(int command, std::int32_t lParam);
 
-// Puts the menu and keys of the commands the program carries out on the main window.
+// Puts the menu and its keys on the main window.
 void InstallMainMenu();

@@ -1,4 +1,4 @@
-// The menu the program offers: the items of the menu resource whose commands it carries out.
+// The menu put on the main window: its menus, items, keys and start states, and the help commands.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,7 +28,7 @@ void CollectIds(const std::vector<MenuNode>& nodes, std::vector<int>& ids) {
     }
 }
 
-TEST(MenuCommands, TheMenuOffersOnlyTheCommandsTheProgramCarriesOut) {
+TEST(MenuCommands, TheMenuHoldsEveryItemInItsMenuWithItsKeysAndStartStates) {
     InstallMainMenu();
     const std::vector<MenuNode>& menus = platform::MainMenu();
     ASSERT_EQ(menus.size(), 10u);
