@@ -3,9 +3,10 @@
 // or is greyed, or is passed over by its command's own rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,15 +176,30 @@ struct Held {
     }
 };
 
-// The files beside the database, with the time each was last written.
-std::map<std::string, std::filesystem::file_time_type> FilesBesideDatabase() {
-    std::map<std::string, std::filesystem::file_time_type> files;
+// The files beside the database are dated long ago, so that any file a command writes, even
+// within the same tick of the clock, is told by its date.
+const std::filesystem::file_time_type kLongAgo =
+    std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 10);
+
+void DateFilesLongAgo() {
     std::error_code error;
     for (const auto& entry :
          std::filesystem::directory_iterator(DatabasePath.parent_path(), error)) {
-        files[entry.path().filename().string()] = entry.last_write_time(error);
+        std::filesystem::last_write_time(entry.path(), kLongAgo, error);
     }
-    return files;
+}
+
+std::vector<std::string> FilesWritten() {
+    std::vector<std::string> written;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(DatabasePath.parent_path(), error)) {
+        if (entry.last_write_time(error) != kLongAgo) {
+            written.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(written.begin(), written.end());
+    return written;
 }
 
 // A run of names as one happening: each of one or two, or the first and last of more.
@@ -209,7 +225,7 @@ std::string Try(const char* key, int id) {
     Headless().dialogScripts.clear();
     Headless().boxAnswers.assign(8, platform::MessageResult::No);
     Posted.clear();
-    const auto filesBefore = FilesBesideDatabase();
+    DateFilesLongAgo();
     if (key == nullptr) {
         platform::ChooseMenuCommand(id);
     } else {
@@ -231,14 +247,7 @@ std::string Try(const char* key, int id) {
         happened.push_back("opened " + address);
     }
     happened.insert(happened.end(), Posted.begin(), Posted.end());
-    std::vector<std::string> written;
-    for (const auto& [name, time] : FilesBesideDatabase()) {
-        const auto before = filesBefore.find(name);
-        if (before == filesBefore.end() || before->second != time) {
-            written.push_back(name);
-        }
-    }
-    AddRun(happened, "wrote", "wrote files", written);
+    AddRun(happened, "wrote", "wrote files", FilesWritten());
     std::string text;
     for (const std::string& one : happened) {
         text += (text.empty() ? "" : "; ") + one;
