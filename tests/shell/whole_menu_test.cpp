@@ -13,6 +13,7 @@
 
 #include "competition/state.h"
 #include "data/folders.h"
+#include "data/league_record.h"
 #include "data/none.h"
 #include "data/state.h"
 #include "engine/match_flow.h"
@@ -53,12 +54,13 @@ enum Moment {
     kLeague,       // a league of one-Test series, its first fixture played, the next waiting
     kLeagueOver,   // a league of two squads played to its end
     kPlayByMail,   // a play-by-mail league just started, its first fixture waiting
+    kAfterReplay,  // a league's fixture between its Tests, after a replay of the fixture before
     kMoments
 };
 
-const char* const kMomentNames[] = {"first start", "returning",   "between Tests",
-                                    "live Test",   "series over", "replay",
-                                    "league",      "league over", "play-by-mail"};
+const char* const kMomentNames[] = {"first start",  "returning",     "between Tests", "live Test",
+                                    "series over",  "replay",        "league",        "league over",
+                                    "play-by-mail", "after a replay"};
 
 // What is recorded while commands are tried: the messages of play the main window is posted,
 // which are noted instead of played so that the moment stays as it is.
@@ -123,18 +125,21 @@ void StartSeries(int tests, bool people) {
 
 // A league of the database's first squads, set up through the New League box, which proposes
 // them all: the first row after the league's is cleared until the rest have closed up.
-void StartLeague(int squads, bool playByMail) {
+void StartLeague(int squads, bool playByMail, int tests = 1) {
     std::vector<DialogAction> actions(10 - squads, DialogAction::click(500 + squads));
     if (playByMail) {
         actions.push_back(DialogAction::click(700));
         actions.push_back(DialogAction::type(800, "Spring Pool"));
     } else {
-        actions.push_back(DialogAction::type(600, "1"));
+        actions.push_back(DialogAction::type(600, std::to_string(tests)));
     }
     actions.push_back(DialogAction::click(150));
     Script("NewLeagueBox", actions);
     platform::ChooseMenuCommand(1800);
 }
+
+// The first fixture's cell in the league's results box.
+constexpr int kFirstResultCell = 400;
 
 bool IsWaitingForClick() {
     return WaitingForClick == 1;
@@ -363,6 +368,28 @@ class WholeMenu : public ::testing::Test {
             StartLeague(4, true);
             RunChainUnattended();
             break;
+        case kAfterReplay: {
+            // The first fixture's two Tests, then the first Test of the second fixture.
+            StartLeague(2, false, 2);
+            RunChainUnattended();
+            for (const int command : {1206, 1206, 1810}) {
+                platform::ChooseMenuCommand(command);
+                RunChainUnattended();
+            }
+            ASSERT_EQ(CurrentLeague.round, 1);
+            ASSERT_EQ(Current.testIndex, 1);
+            // The first fixture's first Test is replayed from its cell of the league's results.
+            const LeagueFixture& first = CurrentLeague.fixtures[0][0];
+            Script("LeagueResultsBox",
+                   {DialogAction::click(kFirstResultCell +
+                                        LeagueGridIndex(first.homeSlot, first.awaySlot))});
+            Script("SeriesSummaryBox", {DialogAction::click(900)});
+            platform::ChooseMenuCommand(1802);
+            ASSERT_TRUE(RunChainUntil(IsReplay));
+            RunChainUnattended();
+            ASSERT_FALSE(IsReplay());
+            break;
+        }
         default:
             break;
         }
@@ -388,47 +415,47 @@ struct Case {
 
 constexpr const char* kConvertRefused = "box An old database can be converted only while no series "
                                         "or league is in play.";
-constexpr const char* kTestLists = "-xx-xxxx-";   // after a Test has been played
-constexpr const char* kSeriesLists = "-x--xxxx-"; // after a series has ended
+constexpr const char* kTestLists = "-xx-xxxx-x";   // after a Test has been played
+constexpr const char* kSeriesLists = "-x--xxxx-x"; // after a series has ended
 
 constexpr Case Item(int id, const char* moments, const char* what, const char* other = "") {
     return {nullptr, id, id, moments, what, other};
 }
 
 const Case kCases[] = {
-    Item(1001, "-x-------", "post WM_OVERREADY of the over in play"),
-    Item(1002, "--xx--xxx",
+    Item(1001, "-x--------", "post WM_OVERREADY of the over in play"),
+    Item(1002, "--xx--xxxx",
          "box Current data position successfully saved.; wrote Quillmont Test Database.dat"),
-    Item(1004, "xxyyxyyxy", "open NUMBER.DAT", kConvertRefused),
-    Item(1003, "xxxxxxxxx", "box Are you sure you want to Exit?"),
-    Item(1301, "---x-----", "dialog BattingFactorBox"),
-    Item(1302, "---x-----", "dialog BowlingFactorBox"),
-    Item(1303, "---x-----", "dialog TeamFactorBox"),
-    Item(1304, "---x-----", "dialog NewBowlerBox"),
-    Item(1305, "---x-----", "box You are ahead by 0 run."),
-    Item(1306, "---x-x---", "dialog ScoreboardBox"),
-    Item(1307, "---x-x---", "dialog TestRatingBox"),
-    Item(1308, "---x-x---", "post WM_CONTINUEPLAY 0"),
-    Item(1309, "---x-x---", "dialog ConditionsBox"),
-    Item(1201, "xx--x--x-", "post WM_STARTSERIES 0"),
-    Item(1220, "xx--x--x-", "post WM_STARTSERIES 1"),
-    Item(1206, "--x------", "post WM_STARTTEST 1"),
-    Item(1202, "--x------", "dialog BattingAveragesBox; dialog BattingAveragesBox"),
-    Item(1203, "--x------", "dialog BowlingAveragesBox; dialog BowlingAveragesBox"),
-    Item(1204, "--x------", "dialog RatingAveragesBox; dialog RatingAveragesBox"),
-    Item(1205, "--xxxxx--", "dialog SeriesSummaryBox"),
-    Item(1800, "xx--x--x-", "dialog NewLeagueBox"),
-    Item(1810, "------x-x", "post WM_STARTSERIES 0"),
-    Item(1801, "------xxx", "dialog LeagueTableBox"),
-    Item(1802, "------xxx", "dialog LeagueResultsBox"),
-    Item(1803, "------x-x", "dialog LeagueFixturesBox"),
-    Item(1804, "------x-x", "dialog LeagueSummaryBox"),
-    Item(1805, "------xxy", "box Index file is leaindex.htm; wrote leaindex.htm",
+    Item(1004, "xxyyxyyxyy", "open NUMBER.DAT", kConvertRefused),
+    Item(1003, "xxxxxxxxxx", "box Are you sure you want to Exit?"),
+    Item(1301, "---x------", "dialog BattingFactorBox"),
+    Item(1302, "---x------", "dialog BowlingFactorBox"),
+    Item(1303, "---x------", "dialog TeamFactorBox"),
+    Item(1304, "---x------", "dialog NewBowlerBox"),
+    Item(1305, "---x------", "box You are ahead by 0 run."),
+    Item(1306, "---x-x----", "dialog ScoreboardBox"),
+    Item(1307, "---x-x----", "dialog TestRatingBox"),
+    Item(1308, "---x-x----", "post WM_CONTINUEPLAY 0"),
+    Item(1309, "---x-x----", "dialog ConditionsBox"),
+    Item(1201, "xx--x--x--", "post WM_STARTSERIES 0"),
+    Item(1220, "xx--x--x--", "post WM_STARTSERIES 1"),
+    Item(1206, "--x------x", "post WM_STARTTEST 1"),
+    Item(1202, "--x------x", "dialog BattingAveragesBox; dialog BattingAveragesBox"),
+    Item(1203, "--x------x", "dialog BowlingAveragesBox; dialog BowlingAveragesBox"),
+    Item(1204, "--x------x", "dialog RatingAveragesBox; dialog RatingAveragesBox"),
+    Item(1205, "--xxxxx--x", "dialog SeriesSummaryBox"),
+    Item(1800, "xx--x--x--", "dialog NewLeagueBox"),
+    Item(1810, "------x-x-", "post WM_STARTSERIES 0"),
+    Item(1801, "------xxxx", "dialog LeagueTableBox"),
+    Item(1802, "------xxxx", "dialog LeagueResultsBox"),
+    Item(1803, "------x-xx", "dialog LeagueFixturesBox"),
+    Item(1804, "------x-xx", "dialog LeagueSummaryBox"),
+    Item(1805, "------xxyx", "box Index file is leaindex.htm; wrote leaindex.htm",
          "box Index file is pbmindex.htm; wrote files esk.htm .. var.htm (37)"),
-    Item(1806, "xxxxxxxxx", "box Squad details written to pbmsqds.txt; wrote pbmsqds.txt"),
-    Item(1401, "xxxxxxxxx", "dialog SquadBox"),
-    Item(1402, "xxxxxxxxx", "dialog PlayerBox"),
-    Item(1403, "xxxxxxxxx", "dialog GroundBox"),
+    Item(1806, "xxxxxxxxxx", "box Squad details written to pbmsqds.txt; wrote pbmsqds.txt"),
+    Item(1401, "xxxxxxxxxx", "dialog SquadBox"),
+    Item(1402, "xxxxxxxxxx", "dialog PlayerBox"),
+    Item(1403, "xxxxxxxxxx", "dialog GroundBox"),
     Item(1610, kTestLists, "dialog BattingRatingBox"),
     Item(1611, kTestLists, "dialog HighestBattingRatingBox"),
     Item(1612, kTestLists, "dialog BowlingRatingBox"),
@@ -469,51 +496,51 @@ const Case kCases[] = {
     Item(1604, kSeriesLists, "dialogs KeeperInningsBox .. FielderTestsBox (8)"),
     Item(1605, kSeriesLists, "dialogs PointsTestBox .. RatingAverageBox (4)"),
     Item(1601, kSeriesLists, "dialogs HighestInningsBox .. RatingAverageBox (38)"),
-    Item(1607, "xxxxxxxxx", "wrote files cal.htm .. var.htm (43)"),
-    Item(1901, "xx--x--xx", "dialog PlayerDatabaseBox"),
-    Item(1902, "xx--x--xx", "dialog SquadDatabaseBox"),
-    Item(1903, "xx--x--xx", "dialog GroundDatabaseBox"),
-    Item(1904, "xx--x--x-", "dialog ResetDatabaseBox"),
-    Item(1909, "xx--x--xx", "dialog ImportDatabaseBox"),
-    Item(1910, "xx--x--xx", "dialog ExportDatabaseBox"),
-    Item(1906, "xxxxxxxxx",
+    Item(1607, "xxxxxxxxxx", "wrote files cal.htm .. var.htm (43)"),
+    Item(1901, "xx--x--xx-", "dialog PlayerDatabaseBox"),
+    Item(1902, "xx--x--xx-", "dialog SquadDatabaseBox"),
+    Item(1903, "xx--x--xx-", "dialog GroundDatabaseBox"),
+    Item(1904, "xx--x--x--", "dialog ResetDatabaseBox"),
+    Item(1909, "xx--x--xx-", "dialog ImportDatabaseBox"),
+    Item(1910, "xx--x--xx-", "dialog ExportDatabaseBox"),
+    Item(1906, "xxxxxxxxxx",
          "box Player, Squad & Ground Databases have been written to DATA.HTM.; wrote data.htm"),
-    Item(2000, "----x-xx-", "save Series.ser"),
-    Item(2001, "-------x-", "save League.lea"),
-    Item(2002, "xx--x-xx-", "open Series.ser"),
-    Item(2003, "xx--x--x-", "open League.lea"),
-    Item(2100, "xxxxxxxxx", "dialog OptionsDisplayBox"),
-    Item(2101, "xxxxxxxxx", "dialog OptionsAggressionBox"),
-    Item(2102, "xxxxxxxxx", "dialog OptionsGameBox"),
-    Item(2103, "xxxxxxxxx", "dialog OptionsMatchBox"),
-    Item(2104, "xxxxxxxxx", "dialog OptionsOutputBox"),
-    Item(1701, "xxxxxxxxx", "help help_window.html"),
-    Item(1703, "xxxxxxxxx", "dialog AboutBox"),
-    {"F1", 1702, 0, "xxxxxxxxx", "help contents.html"},
-    {"Alt+F1", 1703, 1703, "xxxxxxxxx", "dialog AboutBox"},
-    {"Alt+F4", 1003, 1003, "xxxxxxxxx", "box Are you sure you want to Exit?"},
-    {"Ctrl+N", 1201, 1201, "xx--x--x-", "post WM_STARTSERIES 0"},
-    {"Ctrl+C", 1210, 0, "xxy0x0xxx", "post WM_STARTSERIES 0", "post WM_STARTTEST 1"},
-    {"Ctrl+L", 1800, 1800, "xx--x--x-", "dialog NewLeagueBox"},
-    {"Ctrl+T", 1801, 1801, "------xxx", "dialog LeagueTableBox"},
-    {"Ctrl+R", 1802, 1802, "------xxx", "dialog LeagueResultsBox"},
-    {"Ctrl+S", 1401, 1401, "xxxxxxxxx", "dialog SquadBox"},
-    {"Ctrl+P", 1402, 1402, "xxxxxxxxx", "dialog PlayerBox"},
-    {"Ctrl+G", 1403, 1403, "xxxxxxxxx", "dialog GroundBox"},
+    Item(2000, "----x-xx--", "save Series.ser"),
+    Item(2001, "-------x--", "save League.lea"),
+    Item(2002, "xx--x-xx--", "open Series.ser"),
+    Item(2003, "xx--x--x--", "open League.lea"),
+    Item(2100, "xxxxxxxxxx", "dialog OptionsDisplayBox"),
+    Item(2101, "xxxxxxxxxx", "dialog OptionsAggressionBox"),
+    Item(2102, "xxxxxxxxxx", "dialog OptionsGameBox"),
+    Item(2103, "xxxxxxxxxx", "dialog OptionsMatchBox"),
+    Item(2104, "xxxxxxxxxx", "dialog OptionsOutputBox"),
+    Item(1701, "xxxxxxxxxx", "help help_window.html"),
+    Item(1703, "xxxxxxxxxx", "dialog AboutBox"),
+    {"F1", 1702, 0, "xxxxxxxxxx", "help contents.html"},
+    {"Alt+F1", 1703, 1703, "xxxxxxxxxx", "dialog AboutBox"},
+    {"Alt+F4", 1003, 1003, "xxxxxxxxxx", "box Are you sure you want to Exit?"},
+    {"Ctrl+N", 1201, 1201, "xx--x--x--", "post WM_STARTSERIES 0"},
+    {"Ctrl+C", 1210, 0, "xxy0x0xxxy", "post WM_STARTSERIES 0", "post WM_STARTTEST 1"},
+    {"Ctrl+L", 1800, 1800, "xx--x--x--", "dialog NewLeagueBox"},
+    {"Ctrl+T", 1801, 1801, "------xxxx", "dialog LeagueTableBox"},
+    {"Ctrl+R", 1802, 1802, "------xxxx", "dialog LeagueResultsBox"},
+    {"Ctrl+S", 1401, 1401, "xxxxxxxxxx", "dialog SquadBox"},
+    {"Ctrl+P", 1402, 1402, "xxxxxxxxxx", "dialog PlayerBox"},
+    {"Ctrl+G", 1403, 1403, "xxxxxxxxxx", "dialog GroundBox"},
     {"Ctrl+A", 1601, 1601, kSeriesLists, "dialogs HighestInningsBox .. RatingAverageBox (38)"},
     {"Ctrl+B", 1610, 1610, kTestLists, "dialog BattingRatingBox"},
     {"Ctrl+O", 1612, 1612, kTestLists, "dialog BowlingRatingBox"},
     {"Ctrl+F", 1614, 1614, kTestLists, "dialog FieldingRatingBox"},
-    {"Return", 2210, 1306, "---x-x---", "dialog ScoreboardBox"},
-    {"Space", 2211, 1308, "---x-x---", "post WM_CONTINUEPLAY 0"},
-    {"0", 2200, 1309, "---x-x---", "dialog ConditionsBox"},
-    {"1", 2201, 1301, "---x-----", "dialog BattingFactorBox"},
-    {"2", 2202, 1302, "---x-----", "dialog BowlingFactorBox"},
-    {"3", 2203, 1303, "---x-----", "dialog TeamFactorBox"},
-    {"4", 2204, 1304, "---x-----", "dialog NewBowlerBox"},
-    {"5", 2205, 1305, "---x-----", "box You are ahead by 0 run."},
-    {"6", 2206, 1306, "---x-x---", "dialog ScoreboardBox"},
-    {"7", 2207, 1308, "---x-x---", "post WM_CONTINUEPLAY 0"},
+    {"Return", 2210, 1306, "---x-x----", "dialog ScoreboardBox"},
+    {"Space", 2211, 1308, "---x-x----", "post WM_CONTINUEPLAY 0"},
+    {"0", 2200, 1309, "---x-x----", "dialog ConditionsBox"},
+    {"1", 2201, 1301, "---x------", "dialog BattingFactorBox"},
+    {"2", 2202, 1302, "---x------", "dialog BowlingFactorBox"},
+    {"3", 2203, 1303, "---x------", "dialog TeamFactorBox"},
+    {"4", 2204, 1304, "---x------", "dialog NewBowlerBox"},
+    {"5", 2205, 1305, "---x------", "box You are ahead by 0 run."},
+    {"6", 2206, 1306, "---x-x----", "dialog ScoreboardBox"},
+    {"7", 2207, 1308, "---x-x----", "post WM_CONTINUEPLAY 0"},
 };
 
 std::string Named(const Case& tried) {
