@@ -28,126 +28,140 @@ void CollectIds(const std::vector<MenuNode>& nodes, std::vector<int>& ids) {
     }
 }
 
-TEST(MenuCommands, TheMenuHoldsEveryItemInItsMenuWithItsKeysAndStartStates) {
-    InstallMainMenu();
-    const std::vector<MenuNode>& menus = platform::MainMenu();
-    ASSERT_EQ(menus.size(), 10u);
-    EXPECT_EQ(menus[0].text, "&File");
-    ASSERT_EQ(menus[0].children.size(), 6u);
-    EXPECT_EQ(menus[0].children[0].text, "&Read Data");
-    EXPECT_EQ(menus[0].children[1].text, "&Write Data");
-    EXPECT_TRUE(menus[0].children[2].separator);
-    EXPECT_EQ(menus[0].children[3].text, "&Convert old Quillmont Database...");
-    EXPECT_TRUE(menus[0].children[4].separator);
-    EXPECT_EQ(menus[0].children[5].text, "E&xit Zovurid...");
-    EXPECT_EQ(menus[0].children[5].hint, "Alt+F4");
-    EXPECT_EQ(platform::MenuItemStateOf(1001), MenuItemState::Greyed);
-    EXPECT_EQ(platform::MenuItemStateOf(1002), MenuItemState::Greyed);
-    EXPECT_EQ(platform::MenuItemStateOf(1004), MenuItemState::Enabled);
-    EXPECT_EQ(menus[1].text, "&Test");
-    std::vector<int> test;
-    CollectIds(menus[1].children, test);
-    EXPECT_EQ(test, (std::vector<int>{1301, 1302, 1303, 1304, 1305, 1306, 1307, 1308, 1309}));
-    EXPECT_EQ(menus[1].children[0].hint, "1");
-    EXPECT_EQ(platform::MenuItemStateOf(1303), MenuItemState::Greyed);
-    EXPECT_EQ(menus[2].text, "&Series");
-    std::vector<int> series;
-    CollectIds(menus[2].children, series);
-    EXPECT_EQ(series, (std::vector<int>{1201, 1220, 1206, 1202, 1203, 1204, 1205}));
-    EXPECT_EQ(platform::MenuItemStateOf(1201), MenuItemState::Enabled);
-    EXPECT_EQ(platform::MenuItemStateOf(1206), MenuItemState::Greyed);
-    EXPECT_EQ(platform::MenuItemStateOf(1205), MenuItemState::Greyed);
-    EXPECT_EQ(menus[3].text, "&League");
-    std::vector<int> league;
-    CollectIds(menus[3].children, league);
-    EXPECT_EQ(league, (std::vector<int>{1800, 1810, 1801, 1802, 1803, 1804, 1805, 1806}));
-    EXPECT_EQ(menus[3].children[0].hint, "Ctrl+L");
-    EXPECT_EQ(platform::MenuItemStateOf(1800), MenuItemState::Enabled);
-    EXPECT_EQ(platform::MenuItemStateOf(1810), MenuItemState::Greyed);
-    EXPECT_EQ(platform::MenuItemStateOf(1801), MenuItemState::Greyed);
-    EXPECT_EQ(platform::MenuItemStateOf(1806), MenuItemState::Enabled);
-    EXPECT_EQ(menus[4].text, "&Details");
-    std::vector<int> details;
-    CollectIds(menus[4].children, details);
-    EXPECT_EQ(details, (std::vector<int>{1401, 1402, 1403}));
-    EXPECT_EQ(menus[4].children[0].hint, "Ctrl+S");
-    EXPECT_EQ(platform::MenuItemStateOf(1402), MenuItemState::Enabled);
-    // The records: the ratings, then the lists by kind, then the groups and the site.
-    const MenuNode& records = menus[5];
-    EXPECT_EQ(records.text, "&Records");
-    ASSERT_EQ(records.children.size(), 10u);
-    EXPECT_EQ(records.children[0].text, "&Ratings");
-    EXPECT_EQ(records.children[0].children[2].text, "B&owling Ratings");
-    EXPECT_EQ(records.children[0].children[2].hint, "Ctrl+O");
-    EXPECT_TRUE(records.children[1].separator);
-    const MenuNode& select = records.children[2];
-    EXPECT_EQ(select.text, "&Select");
-    ASSERT_EQ(select.children.size(), 4u);
-    EXPECT_EQ(select.children[1].text, "B&owling Records");
-    EXPECT_EQ(select.children[1].children[5].text, "Wicket Strike Rate");
-    std::vector<int> lists;
-    CollectIds(records.children, lists);
-    std::vector<int> expected = {1610, 1611, 1612, 1613, 1614, 1615};
-    for (const auto& [first, last] : {std::pair{1620, 1629},
-                                      {1630, 1636},
-                                      {1640, 1647},
-                                      {1651, 1654},
-                                      {1602, 1605},
-                                      {1601, 1601}}) {
-        for (int id = first; id <= last; ++id) {
-            expected.push_back(id);
+// Each line of the menu as a user sees it: its menu and submenus, then the item with its id, its
+// key hint and its state, or a separator.
+void ListMenu(const std::vector<MenuNode>& nodes, const std::string& path,
+              std::vector<std::string>& lines) {
+    for (const MenuNode& node : nodes) {
+        if (node.separator) {
+            lines.push_back(path + ": ----");
+        } else if (!node.children.empty()) {
+            ListMenu(node.children, path.empty() ? node.text : path + " > " + node.text, lines);
+        } else {
+            const bool greyed = platform::MenuItemStateOf(node.id) == MenuItemState::Greyed;
+            lines.push_back(path + ": " + std::to_string(node.id) + " " + node.text +
+                            (node.hint.empty() ? "" : " (" + node.hint + ")") +
+                            (greyed ? ", greyed" : ""));
         }
     }
-    std::vector<int> offered = expected;
-    offered.push_back(1607);
-    EXPECT_EQ(lists, offered);
-    EXPECT_EQ(records.children[7].text, "&All Records");
-    EXPECT_EQ(records.children[7].hint, "Ctrl+A");
-    for (const int id : expected) {
-        EXPECT_EQ(platform::MenuItemStateOf(id), MenuItemState::Greyed) << id;
-    }
-    EXPECT_TRUE(records.children[8].separator);
-    EXPECT_EQ(records.children[9].text, "HTML Records");
-    EXPECT_EQ(platform::MenuItemStateOf(1607), MenuItemState::Enabled);
-    EXPECT_EQ(menus[6].text, "&Database");
-    std::vector<int> database;
-    CollectIds(menus[6].children, database);
-    EXPECT_EQ(database, (std::vector<int>{1901, 1902, 1903, 1904, 1909, 1910, 1906}));
-    EXPECT_EQ(platform::MenuItemStateOf(1903), MenuItemState::Enabled);
-    EXPECT_EQ(platform::MenuItemStateOf(1910), MenuItemState::Enabled);
-    EXPECT_EQ(menus[7].text, "&Archive");
-    std::vector<int> archive;
-    CollectIds(menus[7].children, archive);
-    EXPECT_EQ(archive, (std::vector<int>{2000, 2001, 2002, 2003}));
-    ASSERT_EQ(menus[7].children.size(), 5u);
-    EXPECT_EQ(menus[7].children[0].text, "Archive Series...");
-    EXPECT_EQ(menus[7].children[1].text, "Archive League...");
-    EXPECT_TRUE(menus[7].children[2].separator);
-    EXPECT_EQ(menus[7].children[3].text, "View Archived Series...");
-    EXPECT_EQ(menus[7].children[4].text, "View Archived League...");
-    EXPECT_EQ(platform::MenuItemStateOf(2000), MenuItemState::Greyed);
-    EXPECT_EQ(platform::MenuItemStateOf(2001), MenuItemState::Greyed);
-    EXPECT_EQ(platform::MenuItemStateOf(2002), MenuItemState::Enabled);
-    EXPECT_EQ(platform::MenuItemStateOf(2003), MenuItemState::Enabled);
-    EXPECT_EQ(menus[8].text, "&Options");
-    std::vector<int> options;
-    CollectIds(menus[8].children, options);
-    EXPECT_EQ(options, (std::vector<int>{2100, 2101, 2102, 2103, 2104}));
-    EXPECT_EQ(platform::MenuItemStateOf(2103), MenuItemState::Enabled);
-    EXPECT_EQ(menus[9].text, "&Help");
-    std::vector<int> help;
-    CollectIds(menus[9].children, help);
-    EXPECT_EQ(help, (std::vector<int>{1701, 1703}));
-    EXPECT_TRUE(menus[9].children[1].separator);
-    EXPECT_EQ(platform::MenuItemStateOf(1202), MenuItemState::Greyed);
-    EXPECT_EQ(platform::MenuItemStateOf(1805), MenuItemState::Greyed);
-    std::vector<int> keys;
+}
+
+TEST(MenuCommands, TheMenuHoldsEveryItemInItsMenuWithItsKeysAndStartStates) {
+    InstallMainMenu();
+    std::vector<std::string> lines;
+    ListMenu(platform::MainMenu(), "", lines);
+    const std::vector<std::string> expected = {
+        "&File: 1001 &Read Data, greyed",
+        "&File: 1002 &Write Data, greyed",
+        "&File: ----",
+        "&File: 1004 &Convert old Quillmont Database...",
+        "&File: ----",
+        "&File: 1003 E&xit Zovurid... (Alt+F4)",
+        "&Test: 1301 B&atting Aggression... (1), greyed",
+        "&Test: 1302 &Bowling Aggression... (2), greyed",
+        "&Test: 1303 &Team Aggression... (3), greyed",
+        "&Test: 1304 &New Bowler... (4), greyed",
+        "&Test: 1305 &Declare Innings... (5), greyed",
+        "&Test: 1306 &Scoreboard (6 or Return), greyed",
+        "&Test: 1307 &Performance Points, greyed",
+        "&Test: 1308 Next &Over (7 or Space), greyed",
+        "&Test: 1309 &Current Conditions (0), greyed",
+        "&Series: 1201 &Start New Series... (Ctrl+N)",
+        "&Series: 1220 Play One Off &Test...",
+        "&Series: 1206 &Play next Series Test... (Ctrl+C), greyed",
+        "&Series: 1202 &Batting Averages, greyed",
+        "&Series: 1203 B&owling Averages, greyed",
+        "&Series: 1204 Po&ints Averages, greyed",
+        "&Series: 1205 &Results, greyed",
+        "&League: 1800 &Start New League... (Ctrl+L)",
+        "&League: 1810 &Play next League Series... (Ctrl+C), greyed",
+        "&League: 1801 League &Table (Ctrl+T), greyed",
+        "&League: 1802 League &Results (Ctrl+R), greyed",
+        "&League: 1803 Next Fixtures, greyed",
+        "&League: 1804 Current Fixtures, greyed",
+        "&League: 1805 &HTML League, greyed",
+        "&League: 1806 &File PBM Squads",
+        "&Details: 1401 &Squad Details (Ctrl+S)",
+        "&Details: 1402 &Player Details (Ctrl+P)",
+        "&Details: 1403 &Ground Details (Ctrl+G)",
+        "&Records > &Ratings: 1610 &Batting Ratings (Ctrl+B), greyed",
+        "&Records > &Ratings: 1611 Highest Batting Ratings, greyed",
+        "&Records > &Ratings: 1612 B&owling Ratings (Ctrl+O), greyed",
+        "&Records > &Ratings: 1613 Highest Bowling Ratings, greyed",
+        "&Records > &Ratings: 1614 &Fielding Ratings (Ctrl+F), greyed",
+        "&Records > &Ratings: 1615 Highest Fielding Ratings, greyed",
+        "&Records: ----",
+        "&Records > &Select > &Batting Records: 1620 Highest Innings, greyed",
+        "&Records > &Select > &Batting Records: 1621 Lowest Innings, greyed",
+        "&Records > &Select > &Batting Records: 1622 Highest Scores, greyed",
+        "&Records > &Select > &Batting Records: 1623 Most Runs in a Series, greyed",
+        "&Records > &Select > &Batting Records: 1624 Highest Partnerships, greyed",
+        "&Records > &Select > &Batting Records: 1625 Most Runs in Tests, greyed",
+        "&Records > &Select > &Batting Records: 1626 Highest Average in Tests, greyed",
+        "&Records > &Select > &Batting Records: 1627 Most Hundreds, greyed",
+        "&Records > &Select > &Batting Records: 1628 Scoring Rate per 100 Balls, greyed",
+        "&Records > &Select > &Batting Records: 1629 % Innings of 50 or more, greyed",
+        "&Records > &Select > B&owling Records: 1630 Most Wickets in an Innings, greyed",
+        "&Records > &Select > B&owling Records: 1631 Most Wickets in a Test, greyed",
+        "&Records > &Select > B&owling Records: 1632 Most Wickets in a Series, greyed",
+        "&Records > &Select > B&owling Records: 1633 Most Wickets in Tests, greyed",
+        "&Records > &Select > B&owling Records: 1634 Best Bowling Average in Tests, greyed",
+        "&Records > &Select > B&owling Records: 1635 Wicket Strike Rate, greyed",
+        "&Records > &Select > B&owling Records: 1636 Economy Rate, greyed",
+        "&Records > &Select > &Fielding Records: 1640 Most Dismissals in an Innings, greyed",
+        "&Records > &Select > &Fielding Records: 1641 Most Dismissals in a Test, greyed",
+        "&Records > &Select > &Fielding Records: 1642 Most Dismissals in a Series, greyed",
+        "&Records > &Select > &Fielding Records: 1643 Most Dismissals in Tests, greyed",
+        "&Records > &Select > &Fielding Records: 1644 Most Catches in an Innings, greyed",
+        "&Records > &Select > &Fielding Records: 1645 Most Catches in a Test, greyed",
+        "&Records > &Select > &Fielding Records: 1646 Most Catches in a Series, greyed",
+        "&Records > &Select > &Fielding Records: 1647 Most Catches in Tests, greyed",
+        "&Records > &Select > &Points Records: 1651 Most Points in a Test, greyed",
+        "&Records > &Select > &Points Records: 1652 Most Points in a Series, greyed",
+        "&Records > &Select > &Points Records: 1653 Most Points in Tests, greyed",
+        "&Records > &Select > &Points Records: 1654 Best Points Average in Tests, greyed",
+        "&Records: 1602 &Batting Records, greyed",
+        "&Records: 1603 B&owling Records, greyed",
+        "&Records: 1604 &Fielding Records, greyed",
+        "&Records: 1605 &Points Records, greyed",
+        "&Records: 1601 &All Records (Ctrl+A), greyed",
+        "&Records: ----",
+        "&Records: 1607 HTML Records",
+        "&Database: 1901 &Player Database...",
+        "&Database: 1902 &Squad Database...",
+        "&Database: 1903 &Ground Database...",
+        "&Database: ----",
+        "&Database: 1904 &Reset Database...",
+        "&Database: ----",
+        "&Database: 1909 &Import Database...",
+        "&Database: 1910 &Export Database...",
+        "&Database: 1906 &HTML Database",
+        "&Archive: 2000 Archive Series..., greyed",
+        "&Archive: 2001 Archive League..., greyed",
+        "&Archive: ----",
+        "&Archive: 2002 View Archived Series...",
+        "&Archive: 2003 View Archived League...",
+        "&Options: 2100 &Display Options...",
+        "&Options: 2101 &Aggression Options...",
+        "&Options: 2102 &Game Options...",
+        "&Options: 2103 &Match options...",
+        "&Options: 2104 &Output Options...",
+        "&Help: 1701 &Help on Help",
+        "&Help: ----",
+        "&Help: 1703 &About (Alt+F1)",
+    };
+    EXPECT_EQ(lines, expected);
+    std::vector<std::pair<std::string, int>> keys;
     for (const platform::Accelerator& key : platform::MainAccelerators()) {
-        keys.push_back(key.command);
+        keys.emplace_back(key.key, key.command);
     }
-    EXPECT_EQ(keys, (std::vector<int>{1702, 1703, 1003, 1201, 1210, 1800, 1801, 1802, 1401,
-                                      1402, 1403, 1601, 1610, 1612, 1614, 2210, 2211, 2200,
-                                      2201, 2202, 2203, 2204, 2205, 2206, 2207}));
+    const std::vector<std::pair<std::string, int>> expectedKeys = {
+        {"F1", 1702},     {"Alt+F1", 1703}, {"Alt+F4", 1003}, {"Ctrl+N", 1201}, {"Ctrl+C", 1210},
+        {"Ctrl+L", 1800}, {"Ctrl+T", 1801}, {"Ctrl+R", 1802}, {"Ctrl+S", 1401}, {"Ctrl+P", 1402},
+        {"Ctrl+G", 1403}, {"Ctrl+A", 1601}, {"Ctrl+B", 1610}, {"Ctrl+O", 1612}, {"Ctrl+F", 1614},
+        {"Return", 2210}, {"Space", 2211},  {"0", 2200},      {"1", 2201},      {"2", 2202},
+        {"3", 2203},      {"4", 2204},      {"5", 2205},      {"6", 2206},      {"7", 2207}};
+    EXPECT_EQ(keys, expectedKeys);
 }
 
 // F1 and the contents command open the list of pages, Help on Help the page on the help window.
