@@ -141,6 +141,12 @@ void StartLeague(int squads, bool playByMail, int tests = 1) {
 // The first fixture's cell in the league's results box.
 constexpr int kFirstResultCell = 400;
 
+// A command chosen from the menu, and the play it starts run to its end with nobody at the screen.
+void ChooseAndPlay(int command) {
+    platform::ChooseMenuCommand(command);
+    RunChainUnattended();
+}
+
 bool IsWaitingForClick() {
     return WaitingForClick == 1;
 }
@@ -322,8 +328,7 @@ class WholeMenu : public ::testing::Test {
         case kBetweenTests:
             StartSeries(2, false);
             RunChainUnattended();
-            platform::ChooseMenuCommand(1206);
-            RunChainUnattended();
+            ChooseAndPlay(1206);
             ASSERT_EQ(Current.testIndex, 1);
             break;
         case kLive:
@@ -335,8 +340,7 @@ class WholeMenu : public ::testing::Test {
         case kSeriesOver:
             StartSeries(1, false);
             RunChainUnattended();
-            platform::ChooseMenuCommand(1206);
-            RunChainUnattended();
+            ChooseAndPlay(1206);
             ASSERT_EQ(Current.testIndex, kNone16);
             break;
         case kReplay:
@@ -350,17 +354,14 @@ class WholeMenu : public ::testing::Test {
         case kLeague:
             StartLeague(4, false);
             RunChainUnattended();
-            platform::ChooseMenuCommand(1206);
-            RunChainUnattended();
+            ChooseAndPlay(1206);
             break;
         case kLeagueOver:
             StartLeague(2, false);
             RunChainUnattended();
-            platform::ChooseMenuCommand(1206);
-            RunChainUnattended();
+            ChooseAndPlay(1206);
             for (int fixture = 0; fixture < 2; ++fixture) {
-                platform::ChooseMenuCommand(1810);
-                RunChainUnattended();
+                ChooseAndPlay(1810);
             }
             ASSERT_EQ(LeagueComplete, 1);
             break;
@@ -373,8 +374,7 @@ class WholeMenu : public ::testing::Test {
             StartLeague(2, false, 2);
             RunChainUnattended();
             for (const int command : {1206, 1206, 1810}) {
-                platform::ChooseMenuCommand(command);
-                RunChainUnattended();
+                ChooseAndPlay(command);
             }
             ASSERT_EQ(CurrentLeague.round, 1);
             ASSERT_EQ(Current.testIndex, 1);
