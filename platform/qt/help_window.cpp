@@ -88,6 +88,14 @@ void HelpWindow::showPage(std::string_view page) {
     activateWindow();
 }
 
+// The game's window takes the keys again, also where no window manager hands them on.
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (QWidget* owner = parentWidget()) {
+        owner->activateWindow();
+    }
+}
+
 // Centred over the game's window at the size it had, and on the screen however small it is.
 void HelpWindow::placeOverOwner() {
     const QWidget* owner = parentWidget();

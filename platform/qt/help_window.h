@@ -16,6 +16,9 @@ class HelpWindow : public QWidget {
     // Shows the page, raising the window above the game.
     void showPage(std::string_view page);
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void placeOverOwner();
     void showTitle();

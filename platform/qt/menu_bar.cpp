@@ -39,7 +39,8 @@ void BuildMenuBar(QMainWindow& window) {
         AddNodes(*bar->addMenu(FromWindows1252(menu.text)), menu.children);
     }
     window.setMenuBar(bar);
-    for (QShortcut* old : window.findChildren<QShortcut*>()) {
+    // Only the main window's own keys: the help window's, a child of it, stay.
+    for (QShortcut* old : window.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
         delete old;
     }
     for (const Accelerator& key : MainAccelerators()) {

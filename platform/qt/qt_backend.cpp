@@ -41,6 +41,16 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+bool LiesInDialog(const WindowRecord& window) {
+    for (const WindowRecord* up = FindWindow(window.parent); up != nullptr;
+         up = FindWindow(up->parent)) {
+        if (up->kind == WindowKind::Dialog) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QtBackend::QtBackend() = default;
@@ -174,6 +184,11 @@ void QtBackend::windowCreated(const WindowRecord& window) {
     }
     case WindowKind::Control: {
         widget = CreateControlWidget(window, containerOf(window.parent));
+        // The keys of the game's window are its accelerators: a control there never takes
+        // the focus, so Space and Return reach the game however it was last clicked.
+        if (!LiesInDialog(window)) {
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
         break;
     }
     }

@@ -1,6 +1,7 @@
 // The help window under Qt: it shows the page asked for, follows links between the pages, goes
 // back, and is one window for every request; it opens over the game's window and closes by its
 // button and keys, also where no window manager gives it a title bar.
+#include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/help.h"
+#include "platform/menu.h"
 #include "platform/windows.h"
 #include "resources/help_pages.h"
 #include "tests/qt/qt_fixture.h"
@@ -80,6 +82,11 @@ TEST_F(HelpWindow, ItsButtonEscapeAndTheDesktopsCloseKeyCloseIt) {
         platform::ShowHelpPage(resources::kHelpContentsPage);
         QWidget* help = backend->helpWindow();
         ASSERT_TRUE(help->isVisible());
+        // The game's menu changes as play goes on while the help is open: its keys stay.
+        platform::MenuNode file;
+        file.text = "&File";
+        file.children.push_back({"&Open", 1000, "", false, false, {}});
+        platform::SetMainMenu({file}, {{"Space", 1000}});
         // One shortcut for each key: two of one key would both stay silent.
         int found = 0;
         for (QShortcut* shortcut : help->findChildren<QShortcut*>()) {
@@ -94,6 +101,17 @@ TEST_F(HelpWindow, ItsButtonEscapeAndTheDesktopsCloseKeyCloseIt) {
     platform::ShowHelpPage(resources::kHelpContentsPage);
     Button("help-close")->click();
     EXPECT_FALSE(backend->helpWindow()->isVisible());
+}
+
+// Closed, the help hands the keys back to the game's window, also where no window manager
+// would choose a window to take them.
+TEST_F(HelpWindow, TheGameWindowTakesTheKeysAgainWhenItCloses) {
+    QWidget* main = backend->widgetOf(platform::MainWindow());
+    platform::ShowHelpPage(resources::kHelpContentsPage);
+    QWidget* help = backend->helpWindow();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return QApplication::activeWindow() == help; }));
+    Button("help-close")->click();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return QApplication::activeWindow() == main; }));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -252,6 +253,53 @@ TEST_F(QtPlatform, TheMainWindowTakesTheKeysAgainAfterABox) {
     platform::ShowMessageBox("Done", "Quillmont");
     EXPECT_TRUE(ProcessEventsUntil(
         [&] { return QApplication::activeWindow() == backend->widgetOf(main); }));
+}
+
+// A left click as the mouse gives it, focus included.
+void ClickWithMouse(QWidget* widget) {
+    const QPointF at = QRectF(widget->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// A button of the game's window does its work when clicked but never holds the keys, whose
+// Space and Return are the window's accelerators; a box's buttons are still reached by Tab.
+TEST_F(QtPlatform, AButtonOfTheGameWindowNeverTakesTheKeys) {
+    const WindowId child = platform::CreateChildWindow(
+        main, {10, 10, 210, 110}, {128, 128, 128}, false, [this](WindowId, const Message& message) {
+            if (message.number == platform::kCommandMessage) {
+                commands.push_back(message.wParam);
+            }
+        });
+    platform::ShowWindow(child, true);
+    const WindowId innings = platform::CreateControl(
+        child, {platform::ControlKind::PushButton, 300, "1st", {4, 4, 60, 24}});
+    auto* button = qobject_cast<QPushButton*>(backend->widgetOf(innings));
+    ASSERT_NE(button, nullptr);
+    QWidget* frame = backend->widgetOf(main);
+    frame->activateWindow();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return QApplication::activeWindow() == frame; }));
+    ClickWithMouse(button);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !commands.empty(); }));
+    EXPECT_EQ(commands, (std::vector<std::uint32_t>{300}));
+    EXPECT_NE(frame->focusWidget(), button);
+
+    bool tabReachesBoxButton = false;
+    WhenModal([&](QWidget* dialog) {
+        tabReachesBoxButton =
+            (ControlOf<QPushButton>(dialog, 154)->focusPolicy() & Qt::TabFocus) != 0;
+        ControlOf<QPushButton>(dialog, 150)->click();
+    });
+    platform::RunDialog("AboutBox", [](WindowId box, const Message& message) {
+        if (message.number == platform::kCommandMessage && message.wParam == 150) {
+            platform::EndDialog(box, 0);
+        }
+    });
+    EXPECT_TRUE(tabReachesBoxButton);
 }
 
 TEST_F(QtPlatform, AMessageBoxAnswersWithTheButtonPressed) {
