@@ -35,6 +35,9 @@ struct MatchScreen {
     void (*hideInningsButtons)() = nullptr;
     // Puts the match windows to rest after a Test: disabled, of size 0, the main window repainted.
     void (*restMatchWindows)() = nullptr;
+    // Whether the match windows are laid out on the screen; they stay there when watching is
+    // turned off during a Test.
+    bool (*matchWindowsOnScreen)() = nullptr;
     // The boxes of a person's captaincy: the next batsman and bowler (an XI position, or -1 when
     // closed from the title bar) and the aggression boxes. While they are not installed, the
     // computer captain's choices stand in for them.

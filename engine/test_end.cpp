@@ -76,10 +76,15 @@ void AddTestToFigures() {
     UpdatePointsTestRecords(RecordsTable, rows, kNone16);
 }
 
+// After a watched Test, and after one whose watching was turned off during play, which leaves
+// the windows on the screen as they last were.
 void PutMatchWindowsAway() {
     const MatchScreen& screen = InstalledMatchScreen();
-    ShowWhileWatched(screen.hideInMatchControls);
-    ShowWhileWatched(screen.restMatchWindows);
+    if (IsInteractivePlay() ||
+        (screen.matchWindowsOnScreen != nullptr && screen.matchWindowsOnScreen())) {
+        CallIfInstalled(screen.hideInMatchControls);
+        CallIfInstalled(screen.restMatchWindows);
+    }
     CallIfInstalled(screen.hideInningsButtons);
 }
 

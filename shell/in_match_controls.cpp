@@ -105,6 +105,10 @@ void RestMatchWindows() {
     RepaintMainWindow();
 }
 
+bool MatchWindowsOnScreen() {
+    return !platform::WindowRectangle(MatchWindow(kMenuWindow)).empty();
+}
+
 void RepaintMainWindow() {
     RepaintMatchWindow(platform::MainWindow(), true);
 }

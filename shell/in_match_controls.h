@@ -17,6 +17,9 @@ void HideInningsButtons();
 // repaints the main window.
 void RestMatchWindows();
 
+// Whether the match windows are laid out, not at rest.
+bool MatchWindowsOnScreen();
+
 // The main window and the Scoreboard window repainted from their backgrounds.
 void RepaintMainWindow();
 void RepaintScoreboardWindow();

@@ -30,5 +30,6 @@ void InstallMatchWindows() {
     screen.repaintScoreboardWindow = RepaintScoreboardWindow;
     screen.hideInningsButtons = HideInningsButtons;
     screen.restMatchWindows = RestMatchWindows;
+    screen.matchWindowsOnScreen = MatchWindowsOnScreen;
     InstallMatchScreen(screen);
 }

@@ -126,6 +126,8 @@ void ResumeTestInPlay() {
     if (IsInteractivePlay()) {
         EnableRange(1306, 1309, true);
         CallIfInstalled(InstalledMatchScreen().layoutMatchWindows, true);
+        // The layout paints the toolbar without the ball's overs.
+        CallIfInstalled(InstalledMatchScreen().drawToolbarAndConditions);
         EnableRange(1901, 1904, false);
         Enable({1909, 1910}, false);
     }
