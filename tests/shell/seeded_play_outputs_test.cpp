@@ -87,17 +87,17 @@ class SeededPlay : public ::testing::Test {
         OpenUnattendedMainWindow();
     }
 
-    // A series of computer captains with both match logs, the Tests at the home squad's grounds
-    // in turn.
-    static void SetUpSeries(int home, int away, int tests, std::uint64_t seed) {
+    // A series of computer captains with both match logs (or none), the Tests at the home
+    // squad's grounds in turn.
+    static void SetUpSeries(int home, int away, int tests, std::uint64_t seed, bool logs = true) {
         InitSeriesStructure(CurrentSeries);
         CurrentSeries.sideControl[0] = kComputerCaptain;
         CurrentSeries.sideControl[1] = kComputerCaptain;
         CurrentSeries.squad[0] = std::int16_t(home);
         CurrentSeries.squad[1] = std::int16_t(away);
         CurrentSeries.testCount = std::uint16_t(tests);
-        CurrentSeries.ballByBallWanted = 1;
-        CurrentSeries.commentaryWanted = 1;
+        CurrentSeries.ballByBallWanted = logs ? 1 : 0;
+        CurrentSeries.commentaryWanted = logs ? 1 : 0;
         for (int test = 0; test < kMaxSeriesTests; ++test) {
             CurrentSeries.testGround[test] = std::uint8_t(SquadTable[home].grounds[test % 6]);
         }
@@ -167,6 +167,9 @@ class SeededPlay : public ::testing::Test {
     }
 
     void AddLogs(Digest& digest, int test) const {
+        if (CurrentSeries.ballByBallWanted == 0) {
+            return;
+        }
         for (const std::string_view name : {TextOfField(CurrentSeries.ballByBallNames[test]),
                                             TextOfField(CurrentSeries.commentaryNames[test])}) {
             const std::string file(name);
@@ -177,7 +180,8 @@ class SeededPlay : public ::testing::Test {
 
     static void AddScreen(Digest& digest) {
         for (const auto& [window, call] : Headless().drawCalls) {
-            digest.add(std::uint64_t(window));
+            // Window ids go on rising from test to test: each is taken from the main window's.
+            digest.add(std::uint64_t(window - platform::MainWindow()));
             const int numbers[] = {int(call.kind),
                                    call.at.x,
                                    call.at.y,
@@ -235,6 +239,18 @@ TEST_F(SeededPlay, AnUnwatchedSeriesLeavesTheSameLogsScoreboardsPositionAndDatab
     EXPECT_TRUE(Headless().drawCalls.empty());
 }
 
+// Without match logs the texts of play still reach the highlights of the state of play.
+TEST_F(SeededPlay, AnUnwatchedSeriesWithoutLogsLeavesTheSameStateAndDatabase) {
+    Outputs outputs;
+    SetUpSeries(1, 0, 2, 17, false);
+    Options.messageBits = 0xFFFF;
+    PlaySeries(outputs);
+    const std::uint64_t noLogs = Digest().value();
+    ExpectDigests(outputs, 0x0bf016c81e60f7ca, 0xf1a24739caa678da, noLogs, 0x17a5acedffad8225,
+                  0x8900a2407c456089);
+    EXPECT_TRUE(Headless().shownBoxes.empty());
+}
+
 // Ten days at a wet ground with every notice on: the weather stops play often and the notices
 // that nobody watches go nowhere.
 TEST_F(SeededPlay, ALongTestAtAWetGroundLeavesTheSameLogsAndState) {
@@ -267,7 +283,7 @@ TEST_F(SeededPlay, AWatchedTestDrawsAndTellsTheSame) {
     AddScreen(outputs.screen);
     ExpectDigests(outputs, 0x39c0918db6265a70, 0x7daf2a69860e8561, 0x200352d4fce04d11,
                   0xd422f6ac7abbdb17, 0xc4d9fb5d13ab94da);
-    EXPECT_EQ(outputs.screen.value(), 0xe480bfc0ee55f4a7u)
+    EXPECT_EQ(outputs.screen.value(), 0x16a42cafd2b0811du)
         << "what the match windows drew and the boxes told";
     EXPECT_FALSE(Headless().shownBoxes.empty());
 }
