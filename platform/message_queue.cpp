@@ -1,7 +1,7 @@
 // The queue of posted messages and the holds that keep it waiting.
 #include "platform/message_queue.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <vector>
 
@@ -30,10 +30,8 @@ bool BelongsTo(WindowId window, WindowId ancestor) {
     return false;
 }
 
-bool MayDeliver(WindowId window) {
-    if (IsProcedureRunning(window)) {
-        return false;
-    }
+// Whether an open dialog, box or print job lets the message through to the window.
+bool HoldLetsThrough(WindowId window) {
     if (holds.empty()) {
         return true;
     }
@@ -48,23 +46,31 @@ void PostWindowMessage(WindowId window, const Message& message) {
 }
 
 bool IsMessageQueued(WindowId window, std::uint32_t number) {
-    return std::any_of(queue.begin(), queue.end(), [&](const Posted& posted) {
-        return posted.window == window && posted.message.number == number;
-    });
+    for (const Posted& posted : queue) {
+        if (posted.window == window && posted.message.number == number) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool DeliverOneMessage() {
-    for (auto it = queue.begin(); it != queue.end(); ++it) {
-        if (FindWindow(it->window) == nullptr) {
-            queue.erase(it);
-            return true;
-        }
-        if (!MayDeliver(it->window)) {
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const Posted posted = queue[i];
+        const WindowRecord* record = FindWindow(posted.window);
+        const bool dropped = record == nullptr;
+        if (!dropped && (record->runningCalls != 0 || !HoldLetsThrough(posted.window))) {
             continue;
         }
-        const Posted posted = *it;
-        queue.erase(it);
-        SendWindowMessage(posted.window, posted.message);
+        // Nearly always the first message goes, which the queue takes off its front at once.
+        if (i == 0) {
+            queue.pop_front();
+        } else {
+            queue.erase(queue.begin() + std::ptrdiff_t(i));
+        }
+        if (!dropped) {
+            SendWindowMessage(posted.window, posted.message);
+        }
         return true;
     }
     return false;

@@ -11,7 +11,6 @@ namespace platform {
 namespace {
 
 std::map<WindowId, WindowRecord> windows;
-std::map<WindowId, int> running;
 WindowId nextId = 1;
 WindowId mainWindow = kNoWindow;
 
@@ -183,20 +182,23 @@ std::string WindowText(WindowId window) {
 }
 
 void SendWindowMessage(WindowId window, const Message& message) {
-    const WindowRecord* record = FindWindow(window);
+    WindowRecord* record = MutableWindow(window);
     if (record == nullptr || !record->procedure) {
         return;
     }
+    // The procedure may destroy its own window: it is called from a copy, and the window is
+    // looked up again afterwards.
     const WindowProcedure procedure = record->procedure;
-    // The count stays in the map at 0 between messages, so handling one allocates nothing.
-    ++running[window];
+    ++record->runningCalls;
     procedure(window, message);
-    --running[window];
+    if (WindowRecord* after = MutableWindow(window)) {
+        --after->runningCalls;
+    }
 }
 
 bool IsProcedureRunning(WindowId window) {
-    const auto found = running.find(window);
-    return found != running.end() && found->second != 0;
+    const WindowRecord* record = FindWindow(window);
+    return record != nullptr && record->runningCalls != 0;
 }
 
 void RepaintWindow(WindowId window) {
@@ -217,7 +219,6 @@ void NoteFrameInsets(WindowId window, const Insets& frame) {
 
 void ResetWindows() {
     windows.clear();
-    running.clear();
     mainWindow = kNoWindow;
     ResetMessageQueue();
 }

@@ -58,6 +58,7 @@ struct WindowRecord {
     std::string iconName; // a top-level window's icon or a static icon's picture
     Insets frame;         // a top-level window: its title bar, borders and menu bar
     WindowProcedure procedure;
+    int runningCalls = 0; // calls of the procedure now under way
 
     // Controls.
     ControlKind control = ControlKind::StaticText;
