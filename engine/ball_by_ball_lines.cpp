@@ -1,7 +1,6 @@
 // The ball-by-ball scorecard's innings headings, blocks of over lines and the texts between them.
 #include "engine/ball_by_ball_lines.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "data/state.h"
@@ -11,6 +10,7 @@
 #include "engine/present_ball_time.h"
 #include "engine/state.h"
 #include "engine/test_access.h"
+#include "engine/text_format.h"
 
 namespace {
 
@@ -54,9 +54,9 @@ void WriteColumnHeadsText() {
     char head[64];
     WriteBallByBallText(kOpeningRule);
     WriteBallByBallText("| Time|Bl|");
-    std::snprintf(head, sizeof head, "%-18.18s|Rns|Bls|", ShownBatsmanName(0));
+    FormatText(head, sizeof head, "%-18.18s|Rns|Bls|", ShownBatsmanName(0));
     WriteBallByBallText(head);
-    std::snprintf(head, sizeof head, "%-18.18s|Rns|Bls| Over|Totl|Wk|\n", ShownBatsmanName(1));
+    FormatText(head, sizeof head, "%-18.18s|Rns|Bls| Over|Totl|Wk|\n", ShownBatsmanName(1));
     WriteBallByBallText(head);
     WriteBallByBallText(kHeadsRule);
 }
@@ -70,12 +70,12 @@ void PutFigures() {
             continue;
         }
         const BatsmanInnings batsman = CurrentInnings->batsmen[position];
-        std::snprintf(field, sizeof field, "|%3d|%3d|", batsman.runs, batsman.balls);
+        FormatText(field, sizeof field, "|%3d|%3d|", batsman.runs, batsman.balls);
         PutText(kBatsmanFiguresColumn[slot], field);
     }
     const int balls = CurrentInnings->balls;
-    std::snprintf(field, sizeof field, "%3d.%1d|%4d|%2d|", balls / kBallsPerOver,
-                  balls % kBallsPerOver, CurrentInnings->runs, CurrentInnings->wickets);
+    FormatText(field, sizeof field, "%3d.%1d|%4d|%2d|", balls / kBallsPerOver,
+               balls % kBallsPerOver, CurrentInnings->runs, CurrentInnings->wickets);
     PutText(kInningsFiguresColumn, field);
 }
 
@@ -105,8 +105,8 @@ void WriteBallByBallInningsHeader() {
         return;
     }
     char heading[64];
-    std::snprintf(heading, sizeof heading, "%.21s %s Innings\n", SideSquad(BattingSide()).name,
-                  FormatTestOrdinal(Current.inningsIndex / 2));
+    FormatText(heading, sizeof heading, "%.21s %s Innings\n", SideSquad(BattingSide()).name,
+               FormatTestOrdinal(Current.inningsIndex / 2));
     WriteBallByBallText(heading);
     BallByBallBlockOpen = false;
     BallByBallHeadsDue = false;
@@ -144,10 +144,10 @@ void StartBallByBallOverLine() {
     ClearLine();
     const int time = PresentBallTime();
     char start[16];
-    std::snprintf(start, sizeof start, "|%2d:%02d|", time / 100, time % 100);
+    FormatText(start, sizeof start, "|%2d:%02d|", time / 100, time % 100);
     PutText(0, start);
     if (Current.bowler <= 10) {
-        std::snprintf(start, sizeof start, "%2d", Current.bowler + 1);
+        FormatText(start, sizeof start, "%2d", Current.bowler + 1);
         PutText(7, start);
     }
     PutText(9, "|");

@@ -1,7 +1,6 @@
 // The texts that announce the computer captain's bowling decisions, and where they go.
 #include "engine/captain_notices.h"
 
-#include <cstdio>
 #include <string>
 
 #include "data/state.h"
@@ -11,6 +10,7 @@
 #include "engine/match_logs.h"
 #include "engine/match_screen.h"
 #include "engine/test_access.h"
+#include "engine/text_format.h"
 #include "engine/timed_commentary.h"
 #include "platform/message_box.h"
 
@@ -34,26 +34,25 @@ const char* DisplayName(int position) {
 } // namespace
 
 void FormatStartingBowlers(char (&text)[kNoticeLength], int first, int second) {
-    std::snprintf(text, sizeof text, "Starting bowlers are %.30s & %.30s.", DisplayName(first),
-                  DisplayName(second));
+    FormatText(text, sizeof text, "Starting bowlers are %.30s & %.30s.", DisplayName(first),
+               DisplayName(second));
 }
 
 void FormatBowlingChange(char (&text)[kNoticeLength], int replaced, int newBowler) {
     const FielderSpell spell = Current.fielders[replaced];
     char overs[16];
     if (spell.spellBalls % 6 == 0) {
-        std::snprintf(overs, sizeof overs, "%d", spell.spellBalls / 6);
+        FormatText(overs, sizeof overs, "%d", spell.spellBalls / 6);
     } else {
-        std::snprintf(overs, sizeof overs, "%d.%d", spell.spellBalls / 6, spell.spellBalls % 6);
+        FormatText(overs, sizeof overs, "%d.%d", spell.spellBalls / 6, spell.spellBalls % 6);
     }
-    std::snprintf(text, sizeof text, "%.30s [%s-%d-%d-%d] has been replaced by %.30s.",
-                  DisplayName(replaced), overs, spell.spellMaidens, spell.spellRuns,
-                  spell.spellWickets, DisplayName(newBowler));
+    FormatText(text, sizeof text, "%.30s [%s-%d-%d-%d] has been replaced by %.30s.",
+               DisplayName(replaced), overs, spell.spellMaidens, spell.spellRuns,
+               spell.spellWickets, DisplayName(newBowler));
 }
 
 void FormatNewBall(char (&text)[kNoticeLength]) {
-    std::snprintf(text, sizeof text, "%.21s have taken the new ball.",
-                  SideSquad(FieldingSide()).name);
+    FormatText(text, sizeof text, "%.21s have taken the new ball.", SideSquad(FieldingSide()).name);
 }
 
 void AnnounceBowlingChange(const BowlingChange& change) {

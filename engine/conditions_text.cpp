@@ -1,12 +1,12 @@
 // The "Current Conditions" block the match logs get at the start of innings, days and sessions.
 #include "engine/conditions_text.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
 #include "engine/condition_descriptions.h"
 #include "engine/match_logs.h"
+#include "engine/text_format.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void WriteToBothLogs(std::string_view text) {
 
 void WriteConditionLine(const char* label, Condition condition) {
     char line[128];
-    std::snprintf(line, sizeof line, "%s: %s\n", label, ConditionDescription(condition));
+    FormatText(line, sizeof line, "%s: %s\n", label, ConditionDescription(condition));
     WriteToBothLogs(line);
 }
 
@@ -29,7 +29,7 @@ void WriteConditionsText() {
     const char* ball = ConditionDescription(Condition::Ball);
     const int firstSentence = int(std::strcspn(ball, "."));
     char line[128];
-    std::snprintf(line, sizeof line, "Ball     : %.*s.\n", firstSentence, ball);
+    FormatText(line, sizeof line, "Ball     : %.*s.\n", firstSentence, ball);
     WriteToBothLogs(line);
     WriteConditionLine("Pitch    ", Condition::Pitch);
     WriteConditionLine("Bounce   ", Condition::Bounce);

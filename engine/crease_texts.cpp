@@ -13,6 +13,7 @@
 #include "engine/match_flow.h"
 #include "engine/match_logs.h"
 #include "engine/replay_log.h"
+#include "engine/state.h"
 #include "engine/test_access.h"
 #include "engine/text_format.h"
 #include "engine/timed_commentary.h"
@@ -137,9 +138,11 @@ void WriteDismissalText() {
                           batsman.runs, batsman.balls, batsman.fours, batsman.sixes),
                    "Fall of Wicket");
     }
-    WriteBallByBallText(Format("%s  %s  %d\nBalls %d  4's %d  6's %d", name, howOut.c_str(),
-                               batsman.runs, batsman.balls, batsman.fours, batsman.sixes));
-    WriteBallByBallText("\n");
+    if (BallByBallFile != nullptr) {
+        WriteBallByBallText(Format("%s  %s  %d\nBalls %d  4's %d  6's %d", name, howOut.c_str(),
+                                   batsman.runs, batsman.balls, batsman.fours, batsman.sixes));
+        WriteBallByBallText("\n");
+    }
     const std::string commentary =
         Format("%s  %s  %d\n       Balls %d  4's %d  6's %d", name, howOut.c_str(), batsman.runs,
                batsman.balls, batsman.fours, batsman.sixes);

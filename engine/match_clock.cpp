@@ -1,8 +1,6 @@
 // The match clock: the time an over takes, the intervals, the last hour and the close of play.
 #include "engine/match_clock.h"
 
-#include <cstdio>
-
 #include "data/state.h"
 #include "engine/ball_by_ball_lines.h"
 #include "engine/bowling_changes.h"
@@ -20,6 +18,7 @@
 #include "engine/session_summary.h"
 #include "engine/side_control.h"
 #include "engine/state.h"
+#include "engine/text_format.h"
 #include "engine/timed_commentary.h"
 #include "engine/tiredness.h"
 #include "engine/weather.h"
@@ -51,7 +50,7 @@ void CloseBlockInPlay() {
 
 void WriteDayText(const char* format) {
     char text[64];
-    std::snprintf(text, sizeof text, format, int(Current.day));
+    FormatText(text, sizeof text, format, int(Current.day));
     WriteBallByBallText(text);
 }
 
@@ -97,7 +96,7 @@ void StartNewDay() {
     RecoverTiredness(8);
     WriteCommentaryText("\n");
     char session[48];
-    std::snprintf(session, sizeof session, "Day %d: Morning session", int(Current.day));
+    FormatText(session, sizeof session, "Day %d: Morning session", int(Current.day));
     WriteTimedCommentary(session);
     WriteConditionsText();
     if (ComputerChoosesBowlers(CurrentInnings->fieldingSide) && Current.legalBalls == 0) {

@@ -1,12 +1,11 @@
 // The box that announces a Test: its ordinal and ground, its two squads and their controllers.
 #include "engine/new_test_box.h"
 
-#include <cstdio>
-
 #include "data/state.h"
 #include "data/test_ordinal.h"
 #include "data/text_field.h"
 #include "engine/test_access.h"
+#include "engine/text_format.h"
 #include "platform/controls.h"
 #include "platform/dialog_placement.h"
 #include "platform/dialogs.h"
@@ -24,8 +23,8 @@ constexpr int kReadyBox = 203;
 void InitNewTestBox(platform::WindowId box) {
     const GroundStructure* ground = TestGround();
     char title[64];
-    std::snprintf(title, sizeof title, "%s Test - %.20s", FormatTestOrdinal(Current.testIndex),
-                  ground != nullptr ? ground->name : "");
+    FormatText(title, sizeof title, "%s Test - %.20s", FormatTestOrdinal(Current.testIndex),
+               ground != nullptr ? ground->name : "");
     platform::SetWindowText(box, title);
     platform::SetControlText(box, kHomeController, TextOfField(CurrentSeries.controllerName[0]));
     platform::SetControlText(box, kHomeSquad, TextOfField(SideSquad(0).name));

@@ -1,7 +1,6 @@
 // The score at each interval: the session lines, their highlight and the not-out batsmen.
 #include "engine/session_summary.h"
 
-#include <cstdio>
 #include <string>
 
 #include "data/state.h"
@@ -11,6 +10,7 @@
 #include "engine/match_screen.h"
 #include "engine/state.h"
 #include "engine/test_access.h"
+#include "engine/text_format.h"
 #include "engine/timed_commentary.h"
 
 namespace {
@@ -29,19 +29,19 @@ void WriteSessionSummary(int kind) {
     const int runs = CurrentInnings->runs;
     char ending[16];
     if (CurrentInnings->wickets >= 10) {
-        std::snprintf(ending, sizeof ending, "all out");
+        FormatText(ending, sizeof ending, "all out");
     } else {
-        std::snprintf(ending, sizeof ending, "for %d", int(CurrentInnings->wickets));
+        FormatText(ending, sizeof ending, "for %d", int(CurrentInnings->wickets));
     }
     // The line fits the Session window of the layout the width is drawn at: that of the largest
     // layout width not above it.
     char line[100];
     if (LayoutWidth < 1152) {
-        std::snprintf(line, sizeof line, "%sDay %d: %s %d %s", word, day, squad.shortName, runs,
-                      ending);
+        FormatText(line, sizeof line, "%sDay %d: %s %d %s", word, day, squad.shortName, runs,
+                   ending);
     } else {
-        std::snprintf(line, sizeof line, "%sDay %d:  %s  %d %s", word, day,
-                      LayoutWidth < 1280 ? squad.shortName : squad.name, runs, ending);
+        FormatText(line, sizeof line, "%sDay %d:  %s  %d %s", word, day,
+                   LayoutWidth < 1280 ? squad.shortName : squad.name, runs, ending);
     }
     const int index = 3 * day + kind - 3;
     if (index >= 0 && index < kSessionLines) {
@@ -51,18 +51,18 @@ void WriteSessionSummary(int kind) {
         draw();
     }
     char highlight[128];
-    std::snprintf(highlight, sizeof highlight, "%sDay %d:  %s  %d %s", word, day, squad.name, runs,
-                  ending);
+    FormatText(highlight, sizeof highlight, "%sDay %d:  %s  %d %s", word, day, squad.name, runs,
+               ending);
     AddHighlight(highlight);
     WriteTimedCommentary(highlight);
     WriteCommentaryText("\n");
     const int first = Current.shownBatsmen[0] % 11;
     const int second = Current.shownBatsmen[1] % 11;
     char notOut[160];
-    std::snprintf(notOut, sizeof notOut, "%*s%s %d*  %s %d*\n", int(15 + std::string(word).size()),
-                  "", XIDisplayName(CurrentInnings->battingSide, first),
-                  int(CurrentInnings->batsmen[first].runs),
-                  XIDisplayName(CurrentInnings->battingSide, second),
-                  int(CurrentInnings->batsmen[second].runs));
+    FormatText(notOut, sizeof notOut, "%*s%s %d*  %s %d*\n", int(15 + std::string(word).size()), "",
+               XIDisplayName(CurrentInnings->battingSide, first),
+               int(CurrentInnings->batsmen[first].runs),
+               XIDisplayName(CurrentInnings->battingSide, second),
+               int(CurrentInnings->batsmen[second].runs));
     WriteCommentaryText(notOut);
 }

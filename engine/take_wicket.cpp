@@ -265,9 +265,11 @@ int TakeWicket(int howOut, int fielder, int difficulty) {
     if (LayoutWidth >= 800) {
         ShowWhileWatched(screen.drawAggressionWindow);
     }
-    WriteCommentaryText(Format("       %s  %d-%d  New batsman is %s.\n", SideSquad(batting).name,
-                               CurrentInnings->runs, CurrentInnings->wickets,
-                               XIDisplayName(batting, striker)));
+    if (CommentaryFile != nullptr) {
+        WriteCommentaryText(Format("       %s  %d-%d  New batsman is %s.\n",
+                                   SideSquad(batting).name, CurrentInnings->runs,
+                                   CurrentInnings->wickets, XIDisplayName(batting, striker)));
+    }
     CurrentInnings->batsmen[striker].howOut = kNotOut;
     CurrentInnings->battingOrder[n + 2] = std::int16_t(striker);
     Current.timeOfDay = std::uint16_t(AddClockMinutes(Current.timeOfDay, 2));

@@ -2,7 +2,6 @@
 #include "engine/test_result.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "data/none.h"
@@ -15,6 +14,7 @@
 #include "engine/match_screen.h"
 #include "engine/replay_values.h"
 #include "engine/test_access.h"
+#include "engine/text_format.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -192,13 +192,13 @@ Result ResultOfLastInnings() {
     if (last.wickets < 10) {
         const int wickets = 10 - last.wickets;
         result = {Outcome::Won, last.battingSide, ""};
-        std::snprintf(result.text, sizeof result.text, "%s won by %d wkt%s.",
-                      SquadName(last.battingSide), wickets, Plural(wickets));
+        FormatText(result.text, sizeof result.text, "%s won by %d wkt%s.",
+                   SquadName(last.battingSide), wickets, Plural(wickets));
     } else if (index == 2) {
         const int margin = followOn ? r0 - r1 - r2 : r1 - r0 - r2;
         result = {Outcome::Won, last.fieldingSide, ""};
-        std::snprintf(result.text, sizeof result.text, "%s won by an Innings and %d run%s.",
-                      SquadName(last.fieldingSide), margin, Plural(margin));
+        FormatText(result.text, sizeof result.text, "%s won by an Innings and %d run%s.",
+                   SquadName(last.fieldingSide), margin, Plural(margin));
     } else if (index == 3) {
         const int r3 = innings[3].runs;
         const int margin = followOn ? r1 + r2 - r0 - r3 : r0 + r2 - r1 - r3;
@@ -206,8 +206,8 @@ Result ResultOfLastInnings() {
             result = {Outcome::Tied, kNone16, "Test was Tied."};
         } else {
             result = {Outcome::Won, last.fieldingSide, ""};
-            std::snprintf(result.text, sizeof result.text, "%s won by %d run%s.",
-                          SquadName(last.fieldingSide), margin, Plural(margin));
+            FormatText(result.text, sizeof result.text, "%s won by %d run%s.",
+                       SquadName(last.fieldingSide), margin, Plural(margin));
         }
     }
     return result;
@@ -244,8 +244,8 @@ void ChooseManOfTheMatch(int winner) {
                                    ? SquadTable[squad].displayNames[slot]
                                    : "";
             char text[sizeof test.manOfTheMatchText];
-            std::snprintf(text, sizeof text, "Man of the Match: %.29s of %.20s", name,
-                          SquadName(side));
+            FormatText(text, sizeof text, "Man of the Match: %.29s of %.20s", name,
+                       SquadName(side));
             SetTextField(test.manOfTheMatchText, text);
         }
     }

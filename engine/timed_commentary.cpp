@@ -7,6 +7,7 @@
 #include "engine/match_logs.h"
 #include "engine/present_ball_time.h"
 #include "engine/state.h"
+#include "engine/text_format.h"
 
 void WriteTimedCommentary(std::string_view text) {
     if (CommentaryFile == nullptr) {
@@ -15,7 +16,7 @@ void WriteTimedCommentary(std::string_view text) {
     char time[16] = "       ";
     if (Current.timeOfDay != 0) {
         const int now = PresentBallTime();
-        std::snprintf(time, sizeof time, "%02d:%02d  ", now / 100, now % 100);
+        FormatText(time, sizeof time, "%02d:%02d  ", now / 100, now % 100);
     }
     std::fputs(time, CommentaryFile);
     WriteCommentaryText(text);

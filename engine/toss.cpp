@@ -2,7 +2,6 @@
 #include "engine/toss.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include "data/options_record.h"
 #include "data/series_record.h"
@@ -13,6 +12,7 @@
 #include "engine/replay_values.h"
 #include "engine/state.h"
 #include "engine/test_access.h"
+#include "engine/text_format.h"
 #include "engine/toss_boxes.h"
 #include "platform/message_box.h"
 
@@ -28,8 +28,8 @@ void ShowTossMessage(const char* text) {
 void ShowTossResult() {
     const int winner = CurrentTest->tossWinner;
     char text[96];
-    std::snprintf(text, sizeof text, "%.20s won the toss.\nThey have elected to %s.",
-                  SideSquad(winner).name, Current.sideBattingFirst == winner ? "bat" : "field");
+    FormatText(text, sizeof text, "%.20s won the toss.\nThey have elected to %s.",
+               SideSquad(winner).name, Current.sideBattingFirst == winner ? "bat" : "field");
     ShowTossMessage(text);
 }
 
@@ -54,8 +54,8 @@ void TossTheCoin() {
         call = Draw(2);
         if (IsInteractivePlay()) {
             char text[64];
-            std::snprintf(text, sizeof text, "%.20s choose %s.", SideSquad(kAway).name,
-                          call == 0 ? "Heads" : "Tails");
+            FormatText(text, sizeof text, "%.20s choose %s.", SideSquad(kAway).name,
+                       call == 0 ? "Heads" : "Tails");
             ShowTossMessage(text);
         }
     }
