@@ -2,7 +2,6 @@
 #include "platform/message_queue.h"
 
 #include <cstddef>
-#include <deque>
 #include <vector>
 
 #include "platform/backend.h"
@@ -17,8 +16,24 @@ struct Posted {
     Message message;
 };
 
-std::deque<Posted> queue;
+// The queue: the messages from the read position on are waiting, oldest first. It is a vector
+// read from the front, emptied whenever the read position reaches its end, so that handing a
+// message on neither allocates nor moves the others.
+std::vector<Posted> queue;
+std::size_t front = 0;
 std::vector<WindowId> holds; // innermost last
+
+void RemoveQueued(std::size_t index) {
+    if (index == front) {
+        ++front;
+    } else {
+        queue.erase(queue.begin() + std::ptrdiff_t(index));
+    }
+    if (front == queue.size()) {
+        queue.clear();
+        front = 0;
+    }
+}
 
 bool BelongsTo(WindowId window, WindowId ancestor) {
     for (const WindowRecord* record = FindWindow(window); record != nullptr;
@@ -46,8 +61,8 @@ void PostWindowMessage(WindowId window, const Message& message) {
 }
 
 bool IsMessageQueued(WindowId window, std::uint32_t number) {
-    for (const Posted& posted : queue) {
-        if (posted.window == window && posted.message.number == number) {
+    for (std::size_t i = front; i < queue.size(); ++i) {
+        if (queue[i].window == window && queue[i].message.number == number) {
             return true;
         }
     }
@@ -55,21 +70,15 @@ bool IsMessageQueued(WindowId window, std::uint32_t number) {
 }
 
 bool DeliverOneMessage() {
-    for (std::size_t i = 0; i < queue.size(); ++i) {
+    for (std::size_t i = front; i < queue.size(); ++i) {
         const Posted posted = queue[i];
-        const WindowRecord* record = FindWindow(posted.window);
-        const bool dropped = record == nullptr;
-        if (!dropped && (record->runningCalls != 0 || !HoldLetsThrough(posted.window))) {
+        WindowRecord* record = MutableWindow(posted.window);
+        if (record != nullptr && (record->runningCalls != 0 || !HoldLetsThrough(posted.window))) {
             continue;
         }
-        // Nearly always the first message goes, which the queue takes off its front at once.
-        if (i == 0) {
-            queue.pop_front();
-        } else {
-            queue.erase(queue.begin() + std::ptrdiff_t(i));
-        }
-        if (!dropped) {
-            SendWindowMessage(posted.window, posted.message);
+        RemoveQueued(i);
+        if (record != nullptr) {
+            CallWindowProcedure(*record, posted.message);
         }
         return true;
     }
@@ -77,7 +86,7 @@ bool DeliverOneMessage() {
 }
 
 int QueuedMessageCount() {
-    return int(queue.size());
+    return int(queue.size() - front);
 }
 
 int RunMessageLoop() {
@@ -96,7 +105,7 @@ ModalHold::~ModalHold() {
     if (!holds.empty()) {
         holds.pop_back();
     }
-    for (std::size_t i = 0; i < queue.size(); ++i) {
+    for (std::size_t i = front; i < queue.size(); ++i) {
         ActiveBackend().messagePosted();
     }
 }
@@ -107,6 +116,7 @@ bool IsModalOpen() {
 
 void ResetMessageQueue() {
     queue.clear();
+    front = 0;
     holds.clear();
 }
 

@@ -181,18 +181,24 @@ std::string WindowText(WindowId window) {
     return record != nullptr ? record->text : std::string();
 }
 
-void SendWindowMessage(WindowId window, const Message& message) {
-    WindowRecord* record = MutableWindow(window);
-    if (record == nullptr || !record->procedure) {
+void CallWindowProcedure(WindowRecord& record, const Message& message) {
+    if (!record.procedure) {
         return;
     }
     // The procedure may destroy its own window: it is called from a copy, and the window is
     // looked up again afterwards.
-    const WindowProcedure procedure = record->procedure;
-    ++record->runningCalls;
+    const WindowId window = record.id;
+    const WindowProcedure procedure = record.procedure;
+    ++record.runningCalls;
     procedure(window, message);
     if (WindowRecord* after = MutableWindow(window)) {
         --after->runningCalls;
+    }
+}
+
+void SendWindowMessage(WindowId window, const Message& message) {
+    if (WindowRecord* record = MutableWindow(window)) {
+        CallWindowProcedure(*record, message);
     }
 }
 

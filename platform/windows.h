@@ -168,5 +168,8 @@ WindowId AddWindow(WindowRecord record);
 WindowRecord* MutableWindow(WindowId window);
 // For the window layer: tells the back end a record changed.
 void NotifyWindowChanged(WindowId window);
+// For the window layer: calls the procedure of a window found in its records; its window may be
+// gone by the time it returns.
+void CallWindowProcedure(WindowRecord& record, const Message& message);
 
 } // namespace platform
