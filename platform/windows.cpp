@@ -2,6 +2,8 @@
 #include "platform/windows.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/message_queue.h"
@@ -10,17 +12,35 @@ namespace platform {
 
 namespace {
 
-std::map<WindowId, WindowRecord> windows;
+// The records by id. Each lives on its own, so that the record of a window destroyed while its
+// procedure runs can be kept aside, procedure and all, until that call returns.
+std::map<WindowId, std::unique_ptr<WindowRecord>> windows;
+std::vector<std::unique_ptr<WindowRecord>> destroyedWhileRunning;
 WindowId nextId = 1;
 WindowId mainWindow = kNoWindow;
+// The main window's record, which nearly every message goes to, is found without a search.
+WindowRecord* mainRecord = nullptr;
+
+// Takes a record out of the windows; one whose procedure is running is kept until it returns.
+void RetireRecord(std::unique_ptr<WindowRecord> record) {
+    if (record.get() == mainRecord) {
+        mainRecord = nullptr;
+    }
+    if (record->runningCalls != 0) {
+        record->destroyed = true;
+        destroyedWhileRunning.push_back(std::move(record));
+    }
+}
 
 } // namespace
 
 WindowId AddWindow(WindowRecord record) {
     record.id = nextId++;
     const WindowId id = record.id;
-    windows.emplace(id, std::move(record));
-    ActiveBackend().windowCreated(windows.at(id));
+    auto added = std::make_unique<WindowRecord>(std::move(record));
+    WindowRecord& created = *added;
+    windows.emplace(id, std::move(added));
+    ActiveBackend().windowCreated(created);
     return id;
 }
 
@@ -33,6 +53,7 @@ WindowId CreateMainWindow(const TopLevelSpec& spec) {
     record.iconName = spec.iconName;
     record.procedure = spec.procedure;
     mainWindow = AddWindow(std::move(record));
+    mainRecord = windows.at(mainWindow).get();
     return mainWindow;
 }
 
@@ -73,8 +94,12 @@ void DestroyWindow(WindowId window) {
     for (const WindowId child : ChildWindows(window)) {
         DestroyWindow(child);
     }
-    if (windows.erase(window) != 0) {
+    const auto it = windows.find(window);
+    if (it != windows.end()) {
+        std::unique_ptr<WindowRecord> record = std::move(it->second);
+        windows.erase(it);
         ActiveBackend().windowDestroyed(window);
+        RetireRecord(std::move(record));
     }
     if (window == mainWindow) {
         mainWindow = kNoWindow;
@@ -86,14 +111,17 @@ const WindowRecord* FindWindow(WindowId window) {
 }
 
 WindowRecord* MutableWindow(WindowId window) {
+    if (window == mainWindow && mainRecord != nullptr) {
+        return mainRecord;
+    }
     const auto it = windows.find(window);
-    return it == windows.end() ? nullptr : &it->second;
+    return it == windows.end() ? nullptr : it->second.get();
 }
 
 WindowId ControlWindow(WindowId parent, int controlId) {
     for (const auto& [id, record] : windows) {
-        if (record.parent == parent && record.kind == WindowKind::Control &&
-            record.controlId == controlId) {
+        if (record->parent == parent && record->kind == WindowKind::Control &&
+            record->controlId == controlId) {
             return id;
         }
     }
@@ -103,7 +131,7 @@ WindowId ControlWindow(WindowId parent, int controlId) {
 std::vector<WindowId> ChildWindows(WindowId parent) {
     std::vector<WindowId> children;
     for (const auto& [id, record] : windows) {
-        if (record.parent == parent) {
+        if (record->parent == parent) {
             children.push_back(id);
         }
     }
@@ -185,14 +213,13 @@ void CallWindowProcedure(WindowRecord& record, const Message& message) {
     if (!record.procedure) {
         return;
     }
-    // The procedure may destroy its own window: it is called from a copy, and the window is
-    // looked up again afterwards.
-    const WindowId window = record.id;
-    const WindowProcedure procedure = record.procedure;
     ++record.runningCalls;
-    procedure(window, message);
-    if (WindowRecord* after = MutableWindow(window)) {
-        --after->runningCalls;
+    record.procedure(record.id, message);
+    // A window its procedure destroyed goes once the last of its calls has returned.
+    if (--record.runningCalls == 0 && record.destroyed) {
+        std::erase_if(destroyedWhileRunning, [&record](const std::unique_ptr<WindowRecord>& kept) {
+            return kept.get() == &record;
+        });
     }
 }
 
@@ -224,6 +251,9 @@ void NoteFrameInsets(WindowId window, const Insets& frame) {
 }
 
 void ResetWindows() {
+    for (auto& [id, record] : windows) {
+        RetireRecord(std::move(record));
+    }
     windows.clear();
     mainWindow = kNoWindow;
     ResetMessageQueue();

@@ -1,6 +1,9 @@
 // The queue of posted messages: order, the queue check, holds while modal, and no re-entry.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
@@ -118,6 +121,28 @@ TEST_F(Queue, MessagesToADestroyedWindowAreDropped) {
     platform::DestroyWindow(child);
     Headless().runUntilIdle();
     EXPECT_TRUE(received.empty());
+    EXPECT_EQ(platform::QueuedMessageCount(), 0);
+}
+
+// The window goes at once, but the procedure's own state lives until its calls have returned.
+TEST_F(Queue, AProcedureThatDestroysItsOwnWindowFinishesItsCalls) {
+    const std::string held = "a text the procedure holds, too long to be stored in place";
+    std::vector<std::size_t> seen;
+    const WindowId child =
+        platform::CreateChildWindow(main, {0, 0, 10, 10}, {0, 0, 0}, false,
+                                    [&seen, held](WindowId self, const Message& message) {
+                                        if (message.wParam == 1) {
+                                            platform::SendWindowMessage(self, {kStep, 2, 0});
+                                        } else {
+                                            platform::DestroyWindow(self);
+                                        }
+                                        EXPECT_EQ(platform::FindWindow(self), nullptr);
+                                        seen.push_back(held.size() + message.wParam);
+                                    });
+    platform::PostWindowMessage(child, {kStep, 1, 0});
+    platform::PostWindowMessage(child, {kStep, 3, 0});
+    Headless().runUntilIdle();
+    EXPECT_EQ(seen, (std::vector<std::size_t>{held.size() + 2, held.size() + 1}));
     EXPECT_EQ(platform::QueuedMessageCount(), 0);
 }
 
