@@ -40,15 +40,15 @@ void FormatStartingBowlers(char (&text)[kNoticeLength], int first, int second) {
 
 void FormatBowlingChange(char (&text)[kNoticeLength], int replaced, int newBowler) {
     const FielderSpell spell = Current.fielders[replaced];
-    char overs[16];
     if (spell.spellBalls % 6 == 0) {
-        FormatText(overs, sizeof overs, "%d", spell.spellBalls / 6);
+        FormatText(text, sizeof text, "%.30s [%d-%d-%d-%d] has been replaced by %.30s.",
+                   DisplayName(replaced), spell.spellBalls / 6, spell.spellMaidens, spell.spellRuns,
+                   spell.spellWickets, DisplayName(newBowler));
     } else {
-        FormatText(overs, sizeof overs, "%d.%d", spell.spellBalls / 6, spell.spellBalls % 6);
+        FormatText(text, sizeof text, "%.30s [%d.%d-%d-%d-%d] has been replaced by %.30s.",
+                   DisplayName(replaced), spell.spellBalls / 6, spell.spellBalls % 6,
+                   spell.spellMaidens, spell.spellRuns, spell.spellWickets, DisplayName(newBowler));
     }
-    FormatText(text, sizeof text, "%.30s [%s-%d-%d-%d] has been replaced by %.30s.",
-               DisplayName(replaced), overs, spell.spellMaidens, spell.spellRuns,
-               spell.spellWickets, DisplayName(newBowler));
 }
 
 void FormatNewBall(char (&text)[kNoticeLength]) {

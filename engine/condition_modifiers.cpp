@@ -50,6 +50,16 @@ int Column(int value, int divisor) {
     return std::clamp(value / divisor, 0, 8);
 }
 
+// The columns of the state of play's conditions.
+int PitchColumn() {
+    return Column(Current.pitch, 150);
+}
+int BounceColumn() {
+    return Column(Current.bounce, 100);
+}
+int BallColumn() {
+    return Column(Current.ballWear, 25);
+}
 // The weather's class as a column of the weather tables, which stop at very overcast.
 int WeatherColumn() {
     return std::clamp(Current.weather / 5, 0, 6);
@@ -67,20 +77,29 @@ int PitchModifierForBowlingType(int bowlingType, int pitch) {
 }
 
 int PitchModifierForBowler(const PlayerStructure& player) {
-    return PitchModifierForBowlingType(player.bowlingType, Current.pitch);
+    return ForBowler(kPitchForBowler, player.bowlingType, PitchColumn());
 }
 
 int BounceModifierForBowler(const PlayerStructure& player) {
-    return ForBowler(kBounceForBowler, player.bowlingType, Column(Current.bounce, 100));
+    return ForBowler(kBounceForBowler, player.bowlingType, BounceColumn());
 }
 
 int BallModifierForBowler(const PlayerStructure& player) {
-    return ForBowler(kBallForBowler, player.bowlingType, Column(Current.ballWear, 25));
+    return ForBowler(kBallForBowler, player.bowlingType, BallColumn());
 }
 
 int WeatherModifierForBowler(const PlayerStructure& player) {
     const BowlingKind kind = KindOf(player.bowlingType);
     return kind == kNoKind ? 0 : kWeatherForBowler[kind][WeatherColumn()];
+}
+
+int ConditionsModifierForBowler(const PlayerStructure& player) {
+    const BowlingKind kind = KindOf(player.bowlingType);
+    if (kind == kNoKind) {
+        return 0;
+    }
+    return kPitchForBowler[kind][PitchColumn()] + kBounceForBowler[kind][BounceColumn()] +
+           kBallForBowler[kind][BallColumn()] + kWeatherForBowler[kind][WeatherColumn()];
 }
 
 int GroundModifierForBowler(const PlayerStructure& player) {
@@ -110,15 +129,15 @@ int GroundModifierForBowler(const PlayerStructure& player) {
 }
 
 int PitchModifier() {
-    return kPitchForBatsman[Column(Current.pitch, 150)];
+    return kPitchForBatsman[PitchColumn()];
 }
 
 int BounceModifier() {
-    return kBounceForBatsman[Column(Current.bounce, 100)];
+    return kBounceForBatsman[BounceColumn()];
 }
 
 int BallModifier() {
-    return kBallForBatsman[Column(Current.ballWear, 25)];
+    return kBallForBatsman[BallColumn()];
 }
 
 int WeatherModifier() {

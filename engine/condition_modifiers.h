@@ -8,6 +8,8 @@ int PitchModifierForBowler(const PlayerStructure& player);
 int BounceModifierForBowler(const PlayerStructure& player);
 int BallModifierForBowler(const PlayerStructure& player);
 int WeatherModifierForBowler(const PlayerStructure& player);
+// Those four added up.
+int ConditionsModifierForBowler(const PlayerStructure& player);
 // The Test ground's help for the player's bowling type.
 int GroundModifierForBowler(const PlayerStructure& player);
 

@@ -24,6 +24,9 @@ void WriteConditionLine(const char* label, Condition condition) {
 } // namespace
 
 void WriteConditionsText() {
+    if (!AnyMatchLogOpen()) {
+        return;
+    }
     WriteToBothLogs("\nCurrent Conditions\n\n");
     // The ball's line has only its first sentence.
     const char* ball = ConditionDescription(Condition::Ball);

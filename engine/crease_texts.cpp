@@ -91,7 +91,8 @@ std::string HowOutText(const BatsmanInnings& batsman, int fieldingSide) {
     }
 }
 
-void WriteToBothLogs(const std::string& ballByBall, const std::string& commentary) {
+// The ball-by-ball text is the highlight too.
+void WriteToBothLogs(std::string_view ballByBall, std::string_view commentary) {
     WriteBallByBallBreak(ballByBall);
     AddHighlight(ballByBall);
     WriteTimedCommentary(commentary);
@@ -188,8 +189,14 @@ void WritePartnershipMilestone(int runsAdded) {
                           firstRuns, secondName, secondRuns, partnership),
                    "Batting Achievement");
     }
-    WriteToBothLogs(Format("Partnership between %s [%d] & %s [%d]\nis now worth %d runs.",
-                           firstName, firstRuns, secondName, secondRuns, partnership),
-                    Format("Partnership between %s [%d] & %s [%d]\n       is now worth %d runs.",
-                           firstName, firstRuns, secondName, secondRuns, partnership));
+    const std::string ballByBall =
+        Format("Partnership between %s [%d] & %s [%d]\nis now worth %d runs.", firstName, firstRuns,
+               secondName, secondRuns, partnership);
+    // The commentary's own wording is made only while there is a commentary to take it.
+    const std::string commentary =
+        CommentaryFile == nullptr
+            ? std::string()
+            : Format("Partnership between %s [%d] & %s [%d]\n       is now worth %d runs.",
+                     firstName, firstRuns, secondName, secondRuns, partnership);
+    WriteToBothLogs(ballByBall, commentary);
 }

@@ -51,9 +51,7 @@ DeliveryFigures WorkOutDeliveryFigures() {
     const PlayerStructure& bowler = XIPlayer(fielding, bowlerPosition);
 
     const int fatigue = FatiguePenalty(Current.fielders[bowlerPosition].fatigue);
-    const int bowlerConditions =
-        2 * (PitchModifierForBowler(bowler) + BounceModifierForBowler(bowler) +
-             BallModifierForBowler(bowler) + WeatherModifierForBowler(bowler));
+    const int bowlerConditions = 2 * ConditionsModifierForBowler(bowler);
     const int pace = PacePenalty(GetBowlerPaceClass());
 
     DeliveryFigures figures{};

@@ -86,6 +86,9 @@ int FourthInningsNeed() {
 }
 
 void WriteOpeningLines() {
+    if (!AnyMatchLogOpen()) {
+        return;
+    }
     WriteToBothLogs("Quillmont Ball by Ball Scorecard\n" + std::string(49, '=') + "\n\n\n");
     if (IsPlayByMailLeague()) {
         WriteToBothLogs(Format("%s\n\n", std::string(TextOfField(CurrentLeague.name)).c_str()));

@@ -49,6 +49,9 @@ void CloseBlockInPlay() {
 }
 
 void WriteDayText(const char* format) {
+    if (BallByBallFile == nullptr) {
+        return;
+    }
     char text[64];
     FormatText(text, sizeof text, format, int(Current.day));
     WriteBallByBallText(text);

@@ -25,6 +25,10 @@ void WriteCommentaryText(std::string_view text) {
     WriteLogText(CommentaryFile, text);
 }
 
+bool AnyMatchLogOpen() {
+    return BallByBallFile != nullptr || CommentaryFile != nullptr;
+}
+
 void CloseMatchLogFiles() {
     for (std::FILE** log : {&BallByBallFile, &CommentaryFile}) {
         if (*log != nullptr) {

@@ -7,5 +7,8 @@
 void WriteBallByBallText(std::string_view text);
 void WriteCommentaryText(std::string_view text);
 
+// Whether either log is open: a text made only for the logs need not be made otherwise.
+bool AnyMatchLogOpen();
+
 // Closes whichever match log is open; each is none afterwards.
 void CloseMatchLogFiles();

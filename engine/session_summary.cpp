@@ -56,6 +56,9 @@ void WriteSessionSummary(int kind) {
     AddHighlight(highlight);
     WriteTimedCommentary(highlight);
     WriteCommentaryText("\n");
+    if (CommentaryFile == nullptr) {
+        return;
+    }
     const int first = Current.shownBatsmen[0] % 11;
     const int second = Current.shownBatsmen[1] % 11;
     char notOut[160];

@@ -11,18 +11,6 @@ const GroundStructure* TestGround() {
     return ground < TableCounts.grounds + kSpareGroundSlots ? &GroundTable[ground] : nullptr;
 }
 
-const SquadStructure& SideSquad(int side) {
-    return SquadTable[CurrentSeries.squad[side]];
-}
-
-const PlayerStructure& SquadSlotPlayer(int side, int slot) {
-    return PlayerTable[SideSquad(side).players[slot]];
-}
-
-const PlayerStructure& XIPlayer(int side, int position) {
-    return SquadSlotPlayer(side, CurrentTest->xi[position][side]);
-}
-
 namespace {
 
 const TestPlayedRatings* PlayedRatings() {

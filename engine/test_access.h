@@ -4,17 +4,26 @@
 #include "data/ground_record.h"
 #include "data/player_record.h"
 #include "data/squad_record.h"
+#include "data/state.h"
 
 // The Test's ground, or null when it names no slot of the ground table.
 const GroundStructure* TestGround();
 
-const SquadStructure& SideSquad(int side);
+// The squad of a side; this and the two below are defined here, as every delivery looks its
+// players up.
+inline const SquadStructure& SideSquad(int side) {
+    return SquadTable[CurrentSeries.squad[side]];
+}
 
 // The player in a squad slot of a side.
-const PlayerStructure& SquadSlotPlayer(int side, int slot);
+inline const PlayerStructure& SquadSlotPlayer(int side, int slot) {
+    return PlayerTable[SideSquad(side).players[slot]];
+}
 
 // The player at an XI position (0-10) of a side.
-const PlayerStructure& XIPlayer(int side, int position);
+inline const PlayerStructure& XIPlayer(int side, int position) {
+    return SquadSlotPlayer(side, CurrentTest->xi[position][side]);
+}
 
 // The batting and bowling ratings of the player at an XI position as they stood when the Test in
 // play was played; his present ones for a Test that kept none.

@@ -52,6 +52,7 @@ TEST(ConditionModifiers, TheBowlersModifiersFollowHisKindAndTheConditions) {
         EXPECT_EQ(BounceModifierForBowler(bowler), c.bounce);
         EXPECT_EQ(BallModifierForBowler(bowler), c.ball);
         EXPECT_EQ(WeatherModifierForBowler(bowler), c.weather);
+        EXPECT_EQ(ConditionsModifierForBowler(bowler), c.pitch + c.bounce + c.ball + c.weather);
     }
 }
 
