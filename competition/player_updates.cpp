@@ -2,7 +2,6 @@
 #include "competition/player_updates.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "data/none.h"
@@ -17,8 +16,9 @@ constexpr long double kBattingWeight = static_cast<long double>(1.1);
 constexpr long double kBowlingWeight = static_cast<long double>(1.1);
 constexpr long double kFieldingWeight = static_cast<long double>(0.7);
 
+// The conversion to int truncates toward zero.
 int Truncated(long double value) {
-    return int(std::trunc(value));
+    return int(value);
 }
 
 int BattingFigure(int points) {

@@ -52,7 +52,9 @@ DeliveryFigures WorkOutDeliveryFigures() {
 
     const int fatigue = FatiguePenalty(Current.fielders[bowlerPosition].fatigue);
     const int bowlerConditions = 2 * ConditionsModifierForBowler(bowler);
-    const int pace = PacePenalty(GetBowlerPaceClass());
+    // The bowler's pace class as GetBowlerPaceClass() has it, from his record at hand.
+    const int pace =
+        PacePenalty(Current.bowler > 10 ? 4 : PaceClassOfBowlingType(bowler.bowlingType));
 
     DeliveryFigures figures{};
     figures.battingAttack = (batsman.scoringRate - 20) / 10 + Current.teamAggression[batting] +
