@@ -4,11 +4,13 @@
 #include <string>
 
 #include "data/state.h"
+#include "data/text_field.h"
 #include "engine/ball_by_ball_lines.h"
 #include "engine/highlights.h"
 #include "engine/match_flow.h"
 #include "engine/match_logs.h"
 #include "engine/match_screen.h"
+#include "engine/match_text.h"
 #include "engine/test_access.h"
 #include "engine/text_format.h"
 #include "engine/timed_commentary.h"
@@ -40,15 +42,14 @@ void FormatStartingBowlers(char (&text)[kNoticeLength], int first, int second) {
 
 void FormatBowlingChange(char (&text)[kNoticeLength], int replaced, int newBowler) {
     const FielderSpell spell = Current.fielders[replaced];
-    if (spell.spellBalls % 6 == 0) {
-        FormatText(text, sizeof text, "%.30s [%d-%d-%d-%d] has been replaced by %.30s.",
-                   DisplayName(replaced), spell.spellBalls / 6, spell.spellMaidens, spell.spellRuns,
-                   spell.spellWickets, DisplayName(newBowler));
-    } else {
-        FormatText(text, sizeof text, "%.30s [%d.%d-%d-%d-%d] has been replaced by %.30s.",
-                   DisplayName(replaced), spell.spellBalls / 6, spell.spellBalls % 6,
-                   spell.spellMaidens, spell.spellRuns, spell.spellWickets, DisplayName(newBowler));
+    MatchText change;
+    change << Cut(DisplayName(replaced), 30) << " [" << spell.spellBalls / 6;
+    if (spell.spellBalls % 6 != 0) {
+        change << "." << spell.spellBalls % 6;
     }
+    change << "-" << spell.spellMaidens << "-" << spell.spellRuns << "-" << spell.spellWickets
+           << "] has been replaced by " << Cut(DisplayName(newBowler), 30) << ".";
+    SetTextField(text, change.view());
 }
 
 void FormatNewBall(char (&text)[kNoticeLength]) {

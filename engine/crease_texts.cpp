@@ -12,6 +12,7 @@
 #include "engine/highlights.h"
 #include "engine/match_flow.h"
 #include "engine/match_logs.h"
+#include "engine/match_text.h"
 #include "engine/replay_log.h"
 #include "engine/state.h"
 #include "engine/test_access.h"
@@ -72,23 +73,31 @@ std::string DeclarationQuestion() {
     }
 }
 
-std::string HowOutText(const BatsmanInnings& batsman, int fieldingSide) {
+MatchText HowOutText(const BatsmanInnings& batsman, int fieldingSide) {
     const char* bowler = batsman.bowler < 11 ? XIDisplayName(fieldingSide, batsman.bowler) : "";
+    MatchText text;
     switch (batsman.howOut) {
     case kBowled:
-        return Format("b  %s", bowler);
+        text << "b  " << bowler;
+        break;
     case kLbw:
-        return Format("lbw  b  %s", bowler);
+        text << "lbw  b  " << bowler;
+        break;
     case kCaught:
         if (batsman.fielder == batsman.bowler) {
-            return Format("ct  &  b  %s", bowler);
+            text << "ct  &  b  " << bowler;
+        } else {
+            text << "ct  " << XIDisplayName(fieldingSide, batsman.fielder) << "  b  " << bowler;
         }
-        return Format("ct  %s  b  %s", XIDisplayName(fieldingSide, batsman.fielder), bowler);
+        break;
     case kStumped:
-        return Format("st  %s  b  %s", XIDisplayName(fieldingSide, batsman.fielder), bowler);
+        text << "st  " << XIDisplayName(fieldingSide, batsman.fielder) << "  b  " << bowler;
+        break;
     default:
-        return "run out";
+        text << "run out";
+        break;
     }
+    return text;
 }
 
 // The ball-by-ball text is the highlight too.
@@ -133,7 +142,7 @@ void WriteDismissalText() {
     const int position = Current.lastBatsmanOut % 11;
     const BatsmanInnings batsman = CurrentInnings->batsmen[position];
     const char* name = XIDisplayName(CurrentInnings->battingSide, position);
-    const std::string howOut = HowOutText(batsman, CurrentInnings->fieldingSide);
+    const MatchText howOut = HowOutText(batsman, CurrentInnings->fieldingSide);
     if (Shows(kFallOfWicketMessage)) {
         ShowNotice(Format("%s    %s    %d\nBalls  %d    4's  %d    6's  %d", name, howOut.c_str(),
                           batsman.runs, batsman.balls, batsman.fours, batsman.sixes),
@@ -144,12 +153,12 @@ void WriteDismissalText() {
                                    batsman.runs, batsman.balls, batsman.fours, batsman.sixes));
         WriteBallByBallText("\n");
     }
-    const std::string commentary =
-        Format("%s  %s  %d\n       Balls %d  4's %d  6's %d", name, howOut.c_str(), batsman.runs,
-               batsman.balls, batsman.fours, batsman.sixes);
-    WriteTimedCommentary(commentary);
+    MatchText commentary;
+    commentary << name << "  " << howOut.view() << "  " << batsman.runs << "\n       Balls "
+               << batsman.balls << "  4's " << batsman.fours << "  6's " << batsman.sixes;
+    WriteTimedCommentary(commentary.view());
     WriteCommentaryText("\n");
-    AddHighlight(commentary);
+    AddHighlight(commentary.view());
     if (batsman.howOut != kRunOut && batsman.bowler < 11) {
         WriteFiveWickets(batsman.bowler);
     }
@@ -164,9 +173,10 @@ void WriteBattingMilestone() {
                           batsman.runs, batsman.balls, batsman.fours, batsman.sixes),
                    "Batting Achievement");
     }
-    const std::string text = Format("%s  not out  %d  Balls  %d   4's %d  6's  %d", name,
-                                    batsman.runs, batsman.balls, batsman.fours, batsman.sixes);
-    WriteToBothLogs(text, text);
+    MatchText text;
+    text << name << "  not out  " << batsman.runs << "  Balls  " << batsman.balls << "   4's "
+         << batsman.fours << "  6's  " << batsman.sixes;
+    WriteToBothLogs(text.view(), text.view());
 }
 
 void WritePartnershipMilestone(int runsAdded) {
@@ -189,14 +199,14 @@ void WritePartnershipMilestone(int runsAdded) {
                           firstRuns, secondName, secondRuns, partnership),
                    "Batting Achievement");
     }
-    const std::string ballByBall =
-        Format("Partnership between %s [%d] & %s [%d]\nis now worth %d runs.", firstName, firstRuns,
-               secondName, secondRuns, partnership);
+    MatchText ballByBall;
+    ballByBall << "Partnership between " << firstName << " [" << firstRuns << "] & " << secondName
+               << " [" << secondRuns << "]\nis now worth " << partnership << " runs.";
     // The commentary's own wording is made only while there is a commentary to take it.
     const std::string commentary =
         CommentaryFile == nullptr
             ? std::string()
             : Format("Partnership between %s [%d] & %s [%d]\n       is now worth %d runs.",
                      firstName, firstRuns, secondName, secondRuns, partnership);
-    WriteToBothLogs(ballByBall, commentary);
+    WriteToBothLogs(ballByBall.view(), commentary);
 }

@@ -7,7 +7,6 @@
 #include "engine/highlights.h"
 #include "engine/match_flow.h"
 #include "engine/match_logs.h"
-#include "engine/text_format.h"
 #include "engine/timed_commentary.h"
 #include "platform/message_box.h"
 
@@ -28,6 +27,22 @@ const char* ChanceWords(EscapeGrade grade) {
         break;
     }
     return "very hard ";
+}
+
+// The words of the appeal between the batsman and the bowler.
+const char* AppealWords(EscapeGrade grade) {
+    switch (grade) {
+    case EscapeGrade::kVerySimple:
+        return " survived a very close LBW appeal by ";
+    case EscapeGrade::kSimple:
+        return " survived a close LBW appeal by ";
+    case EscapeGrade::kPlain:
+        return " survived a LBW appeal by ";
+    case EscapeGrade::kHard:
+    case EscapeGrade::kVeryHard:
+        break;
+    }
+    return " easily survived a LBW appeal by ";
 }
 
 } // namespace
@@ -68,38 +83,36 @@ EscapeGrade GradeCatchOrRunOut(int difficulty) {
     return difficulty == 8 ? EscapeGrade::kHard : EscapeGrade::kVeryHard;
 }
 
-std::string LbwAppealText(EscapeGrade grade, const char* batsman, const char* bowler) {
-    switch (grade) {
-    case EscapeGrade::kVerySimple:
-        return Format("%s survived a very close LBW appeal by %s.", batsman, bowler);
-    case EscapeGrade::kSimple:
-        return Format("%s survived a close LBW appeal by %s.", batsman, bowler);
-    case EscapeGrade::kPlain:
-        return Format("%s survived a LBW appeal by %s.", batsman, bowler);
-    case EscapeGrade::kHard:
-    case EscapeGrade::kVeryHard:
-        break;
-    }
-    return Format("%s easily survived a LBW appeal by %s.", batsman, bowler);
+MatchText LbwAppealText(EscapeGrade grade, const char* batsman, const char* bowler) {
+    MatchText text;
+    text << batsman << AppealWords(grade) << bowler << ".";
+    return text;
 }
 
-std::string MissedStumpingText(EscapeGrade grade, const char* keeper, const char* batsman,
-                               const char* bowler) {
-    return Format("%s missed a %schance to stump %s\noff %s.", keeper, ChanceWords(grade), batsman,
-                  bowler);
-}
-
-std::string DroppedCatchText(EscapeGrade grade, const char* fielder, const char* batsman,
+MatchText MissedStumpingText(EscapeGrade grade, const char* keeper, const char* batsman,
                              const char* bowler) {
-    return Format("%s dropped %s, a %schance off\n%s.", fielder, batsman, ChanceWords(grade),
-                  bowler);
+    MatchText text;
+    text << keeper << " missed a " << ChanceWords(grade) << "chance to stump " << batsman
+         << "\noff " << bowler << ".";
+    return text;
 }
 
-std::string MissedRunOutText(EscapeGrade grade, const char* fielder, const char* batsman) {
-    return Format("%s missed a %schance to run out %s.", fielder, ChanceWords(grade), batsman);
+MatchText DroppedCatchText(EscapeGrade grade, const char* fielder, const char* batsman,
+                           const char* bowler) {
+    MatchText text;
+    text << fielder << " dropped " << batsman << ", a " << ChanceWords(grade) << "chance off\n"
+         << bowler << ".";
+    return text;
 }
 
-void WriteEscape(const std::string& text, int messageBit, const char* caption) {
+MatchText MissedRunOutText(EscapeGrade grade, const char* fielder, const char* batsman) {
+    MatchText text;
+    text << fielder << " missed a " << ChanceWords(grade) << "chance to run out " << batsman << ".";
+    return text;
+}
+
+void WriteEscape(const MatchText& escape, int messageBit, const char* caption) {
+    const std::string_view text = escape.view();
     if (IsInteractivePlay() && (Options.messageBits & (1u << messageBit)) != 0) {
         platform::ShowMessageBox(text, caption);
     }

@@ -2,7 +2,7 @@
 // they go.
 #pragma once
 
-#include <string>
+#include "engine/match_text.h"
 
 // How hard the chance was: for an LBW appeal how close it was, with kHard for "easily".
 enum class EscapeGrade { kVerySimple, kSimple, kPlain, kHard, kVeryHard };
@@ -13,13 +13,13 @@ EscapeGrade GradeLbwAppeal(int margin);
 EscapeGrade GradeStumping(int difficulty);
 EscapeGrade GradeCatchOrRunOut(int difficulty);
 
-std::string LbwAppealText(EscapeGrade grade, const char* batsman, const char* bowler);
-std::string MissedStumpingText(EscapeGrade grade, const char* keeper, const char* batsman,
-                               const char* bowler);
-std::string DroppedCatchText(EscapeGrade grade, const char* fielder, const char* batsman,
+MatchText LbwAppealText(EscapeGrade grade, const char* batsman, const char* bowler);
+MatchText MissedStumpingText(EscapeGrade grade, const char* keeper, const char* batsman,
                              const char* bowler);
-std::string MissedRunOutText(EscapeGrade grade, const char* fielder, const char* batsman);
+MatchText DroppedCatchText(EscapeGrade grade, const char* fielder, const char* batsman,
+                           const char* bowler);
+MatchText MissedRunOutText(EscapeGrade grade, const char* fielder, const char* batsman);
 
 // Shows the text under the caption while play is watched and the message bit is set, and writes
 // it to the ball-by-ball scorecard, the highlights and the commentary.
-void WriteEscape(const std::string& text, int messageBit, const char* caption);
+void WriteEscape(const MatchText& text, int messageBit, const char* caption);

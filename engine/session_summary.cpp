@@ -8,6 +8,7 @@
 #include "engine/highlights.h"
 #include "engine/match_logs.h"
 #include "engine/match_screen.h"
+#include "engine/match_text.h"
 #include "engine/state.h"
 #include "engine/test_access.h"
 #include "engine/text_format.h"
@@ -27,34 +28,35 @@ void WriteSessionSummary(int kind) {
     const int day = Current.day;
     const SquadStructure& squad = SideSquad(CurrentInnings->battingSide);
     const int runs = CurrentInnings->runs;
-    char ending[16];
+    MatchText ending;
     if (CurrentInnings->wickets >= 10) {
-        FormatText(ending, sizeof ending, "all out");
+        ending << "all out";
     } else {
-        FormatText(ending, sizeof ending, "for %d", int(CurrentInnings->wickets));
+        ending << "for " << CurrentInnings->wickets;
     }
     // The line fits the Session window of the layout the width is drawn at: that of the largest
     // layout width not above it.
-    char line[100];
+    MatchText line;
     if (LayoutWidth < 1152) {
-        FormatText(line, sizeof line, "%sDay %d: %s %d %s", word, day, squad.shortName, runs,
-                   ending);
+        line << word << "Day " << day << ": " << squad.shortName << " " << runs << " "
+             << ending.view();
     } else {
-        FormatText(line, sizeof line, "%sDay %d:  %s  %d %s", word, day,
-                   LayoutWidth < 1280 ? squad.shortName : squad.name, runs, ending);
+        line << word << "Day " << day << ":  "
+             << (LayoutWidth < 1280 ? squad.shortName : squad.name) << "  " << runs << " "
+             << ending.view();
     }
     const int index = 3 * day + kind - 3;
     if (index >= 0 && index < kSessionLines) {
-        SetTextField(Current.sessions[index], line);
+        SetTextField(Current.sessions[index], line.view());
     }
     if (const auto draw = InstalledMatchScreen().drawSessions) {
         draw();
     }
-    char highlight[128];
-    FormatText(highlight, sizeof highlight, "%sDay %d:  %s  %d %s", word, day, squad.name, runs,
-               ending);
-    AddHighlight(highlight);
-    WriteTimedCommentary(highlight);
+    MatchText highlight;
+    highlight << word << "Day " << day << ":  " << squad.name << "  " << runs << " "
+              << ending.view();
+    AddHighlight(highlight.view());
+    WriteTimedCommentary(highlight.view());
     WriteCommentaryText("\n");
     if (CommentaryFile == nullptr) {
         return;

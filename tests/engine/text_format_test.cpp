@@ -1,10 +1,13 @@
-// The formatting of the texts of play writes exactly what std::snprintf writes, whole or cut.
+// The formatting of the texts of play, by format or piece by piece, writes exactly what
+// std::snprintf writes, whole or cut.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "engine/match_text.h"
 #include "engine/text_format.h"
 
 namespace {
@@ -69,6 +72,23 @@ TEST(FormatText, OtherConversionsAsTheCLibraryWritesThem) {
     ExpectAsSnprintf("%x %o", 255u, 8u);
     ExpectAsSnprintf("%+d % d %#x", 5, 5, 255u);
     ExpectAsSnprintf("%.3d", 7);
+}
+
+// Pieces put together as the format that they stand for writes them.
+TEST(MatchText, WritesWhatTheFormatWrites) {
+    for (const int number : {0, 9, -9, 1234, INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(number);
+        MatchText text;
+        text << "Day " << number << ":  " << Cut("Wellington-Smythe", 5) << " [" << number << "]";
+        EXPECT_EQ(text.view(), Format("Day %d:  %.5s [%d]", number, "Wellington-Smythe", number));
+        EXPECT_EQ(std::strlen(text.c_str()), text.view().size());
+    }
+    // A text longer than the 255 characters a format's text holds is cut where that one is.
+    const std::string name(100, 'n');
+    MatchText text;
+    text << name << " and " << name << " and " << name;
+    EXPECT_EQ(text.view(), Format("%s and %s and %s", name.c_str(), name.c_str(), name.c_str()));
+    EXPECT_EQ(text.view().size(), 255u);
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+// The texts of play written most often, put together piece by piece as printf would write their
+// %s, %.Ns and %d, without a format to read.
+#pragma once
+
+#include <charconv>
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+// A text of at most 255 characters, always ended by a NUL; what does not fit is cut.
+class MatchText {
+  public:
+    MatchText() { text_[0] = '\0'; }
+
+    MatchText& operator<<(std::string_view piece) {
+        const std::size_t room = kRoom - length_;
+        const std::size_t count = piece.size() <= room ? piece.size() : room;
+        std::memcpy(text_ + length_, piece.data(), count);
+        length_ += count;
+        text_[length_] = '\0';
+        return *this;
+    }
+    MatchText& operator<<(int number) {
+        char digits[16];
+        const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, number);
+        return *this << std::string_view(digits, std::size_t(written.ptr - digits));
+    }
+
+    std::string_view view() const { return {text_, length_}; }
+    const char* c_str() const { return text_; }
+
+  private:
+    static constexpr std::size_t kRoom = 255;
+    char text_[kRoom + 1];
+    std::size_t length_ = 0;
+};
+
+// At most so many of a name's characters, as %.Ns takes them.
+inline std::string_view Cut(const char* text, std::size_t most) {
+    return {text, strnlen(text, most)};
+}
