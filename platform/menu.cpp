@@ -1,6 +1,8 @@
 // The main window's menu and accelerators.
 #include "platform/menu.h"
 
+#include <unordered_map>
+
 #include "platform/backend.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
@@ -11,17 +13,22 @@ namespace {
 
 std::vector<MenuNode> menuBar;
 std::vector<Accelerator> keys;
+// The items of the menu by id, the first of an id in the menu's order; every end of a Test
+// and start of an innings sets dozens of them.
+std::unordered_map<int, MenuNode*> itemsById;
 
-MenuNode* FindItem(std::vector<MenuNode>& nodes, int id) {
+void IndexItems(std::vector<MenuNode>& nodes) {
     for (MenuNode& node : nodes) {
-        if (node.id == id && !node.separator && node.children.empty()) {
-            return &node;
+        if (!node.separator && node.children.empty()) {
+            itemsById.emplace(node.id, &node);
         }
-        if (MenuNode* found = FindItem(node.children, id)) {
-            return found;
-        }
+        IndexItems(node.children);
     }
-    return nullptr;
+}
+
+MenuNode* FindItem(int id) {
+    const auto found = itemsById.find(id);
+    return found == itemsById.end() ? nullptr : found->second;
 }
 
 } // namespace
@@ -29,6 +36,8 @@ MenuNode* FindItem(std::vector<MenuNode>& nodes, int id) {
 void SetMainMenu(std::vector<MenuNode> menus, std::vector<Accelerator> accelerators) {
     menuBar = std::move(menus);
     keys = std::move(accelerators);
+    itemsById.clear();
+    IndexItems(menuBar);
     ActiveBackend().menuChanged();
 }
 
@@ -41,14 +50,14 @@ const std::vector<Accelerator>& MainAccelerators() {
 }
 
 void EnableMenuItem(int id, bool enabled) {
-    if (MenuNode* item = FindItem(menuBar, id); item != nullptr && item->greyed == enabled) {
+    if (MenuNode* item = FindItem(id); item != nullptr && item->greyed == enabled) {
         item->greyed = !enabled;
         ActiveBackend().menuChanged();
     }
 }
 
 MenuItemState MenuItemStateOf(int id) {
-    const MenuNode* item = FindItem(menuBar, id);
+    const MenuNode* item = FindItem(id);
     if (item == nullptr) {
         return MenuItemState::Missing;
     }
@@ -80,6 +89,7 @@ void PressKey(const std::string& key) {
 void ResetMenu() {
     menuBar.clear();
     keys.clear();
+    itemsById.clear();
 }
 
 } // namespace platform
