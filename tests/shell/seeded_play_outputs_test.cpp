@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "competition/state.h"
 #include "data/database_file.h"
 #include "data/position_file.h"
 #include "data/state.h"
@@ -23,6 +24,7 @@
 #include "engine/match_messages.h"
 #include "engine/random_generator.h"
 #include "engine/state.h"
+#include "platform/menu.h"
 #include "platform/message_queue.h"
 #include "platform/windows.h"
 #include "reports/text/line_output.h"
@@ -31,6 +33,7 @@
 #include "shell/match_windows.h"
 #include "shell/menu_commands.h"
 #include "shell/series_runner.h"
+#include "shell/series_steps.h"
 #include "shell/state.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
@@ -312,6 +315,48 @@ TEST_F(SeededPlay, EveryReplayWritesTheSameLogsAndScoreboard) {
     EXPECT_EQ(replayed.logs.value(), 0xf6c8716344a8b255u) << "the replays' match logs";
     EXPECT_EQ(replayed.scoreboards.value(), 0x2d27eeb33cc0b3fdu) << "the replays' scoreboards";
     EXPECT_EQ(replayed.screen.value(), 0x91951afc757f8d84u) << "what the replays drew and told";
+}
+
+// A league of the three squads in fixtures of two Tests, from its box to its end, the database
+// saved by the league after every fixture.
+TEST_F(SeededPlay, ALeagueLeavesTheSameTableGridAndSavedDatabases) {
+    SetDefaultOptions(Options);
+    Options.messageBits = 0;
+    InstallSeriesSteps();
+    InstallMainMenu();
+    auto& scripts = Headless().dialogScripts;
+    scripts.push_back(
+        {"NewLeagueBox",
+         {platform::DialogAction::type(600, "2"), platform::DialogAction::click(150)}});
+    scripts.push_back({"LeagueResultsBox", {platform::DialogAction::click(150)}});
+    scripts.push_back({"LeagueTableBox", {platform::DialogAction::click(150)}});
+    SeedRandom(19);
+    platform::ChooseMenuCommand(1800);
+    Outputs outputs;
+    int fixture = -1;
+    while (platform::DeliverOneMessage()) {
+        outputs.steps.addRecord(Current);
+        const int now = CurrentLeague.round * kLeaguePairings + CurrentLeague.pairing;
+        if (now != fixture) {
+            if (fixture >= 0) {
+                outputs.database.add(ReadFileBytes(DatabasePath));
+            }
+            fixture = now;
+        }
+    }
+    ASSERT_EQ(LeagueComplete, 1);
+    EXPECT_TRUE(Headless().scriptFaults.empty());
+    outputs.database.add(ReadFileBytes(DatabasePath));
+    AddState(outputs.state);
+    outputs.state.addRecord(CurrentLeague);
+    for (int home = 0; home < 3; ++home) {
+        outputs.state.addRecords(LeagueSeriesGrid + home * 10, 3);
+    }
+    EXPECT_EQ(outputs.steps.value(), 0xe7fbbe28f4f53833u) << "the state of play after each step";
+    EXPECT_EQ(outputs.state.value(), 0x1e235c95957a3d1eu)
+        << "the league, its grid and the tables at its end";
+    EXPECT_EQ(outputs.database.value(), 0x2c88a6f0eab67e37u)
+        << "the database saved after each fixture";
 }
 
 } // namespace
