@@ -222,26 +222,33 @@ constexpr ListPlacement kEconomyEntry[] = {Right(22, C::Rate), Left(25, C::Playe
 
 constexpr ListLayout kRatingLayout{kNone, kRatingHeads, kRatingEntry};
 
+// The ranked lists' pages have room for their sixty entries, from line 7 a cell and a half
+// apart, above the footer.
+constexpr int kRankedLines = 100;
+
 const PrintedListLayout kRankedLayouts[] = {
-    {84, 96, "Runs Tests", {kNone, kMostRunsHeads, kMostRunsEntry}},
-    {84, 96, "Batting Average", {kNone, kBattingAverageHeads, kBattingAverageEntry}},
-    {84, 96, "Hundreds", {kNone, kHundredsHeads, kHundredsEntry}},
-    {88, 96, "Wickets", {kBowlingHeadsAbove, kWicketsHeads, kWicketsEntry}},
-    {88, 96, "Bowling Average", {kBowlingHeadsAbove, kBowlingAverageHeads, kBowlingAverageEntry}},
-    {84, 96, "Fielder", {kNone, kMostCatchesHeads, kMostCatchesEntry}},
-    {84, 96, "Keeper", {kNone, kMostDismissalsHeads, kMostDismissalsEntry}},
-    {84, 96, "Points", {kNone, kMostPointsHeads, kMostPointsEntry}},
-    {84, 96, "Rating Average", {kNone, kPointsAverageHeads, kPointsAverageEntry}},
-    {84, 96, "Batting Rating", kRatingLayout},
-    {84, 96, "Highest Batting Rating", kRatingLayout},
-    {84, 96, "Bowling Rating", kRatingLayout},
-    {84, 96, "Highest Bowling Rating", kRatingLayout},
-    {84, 96, "Fielding Rating", kRatingLayout},
-    {84, 96, "Highest Fielding Rating", kRatingLayout},
-    {84, 96, "Batting Scoring Rate", {kNone, kScoringRateHeads, kScoringRateEntry}},
-    {84, 96, "% Innings over 50", {kNone, kFiftiesHeads, kFiftiesEntry}},
-    {84, 96, "Bowling Strike Rate", {kNone, kStrikeRateHeads, kStrikeRateEntry}},
-    {84, 96, "Economy Rate", {kNone, kEconomyHeads, kEconomyEntry}},
+    {84, kRankedLines, "Runs Tests", {kNone, kMostRunsHeads, kMostRunsEntry}},
+    {84, kRankedLines, "Batting Average", {kNone, kBattingAverageHeads, kBattingAverageEntry}},
+    {84, kRankedLines, "Hundreds", {kNone, kHundredsHeads, kHundredsEntry}},
+    {88, kRankedLines, "Wickets", {kBowlingHeadsAbove, kWicketsHeads, kWicketsEntry}},
+    {88,
+     kRankedLines,
+     "Bowling Average",
+     {kBowlingHeadsAbove, kBowlingAverageHeads, kBowlingAverageEntry}},
+    {84, kRankedLines, "Fielder", {kNone, kMostCatchesHeads, kMostCatchesEntry}},
+    {84, kRankedLines, "Keeper", {kNone, kMostDismissalsHeads, kMostDismissalsEntry}},
+    {84, kRankedLines, "Points", {kNone, kMostPointsHeads, kMostPointsEntry}},
+    {84, kRankedLines, "Rating Average", {kNone, kPointsAverageHeads, kPointsAverageEntry}},
+    {84, kRankedLines, "Batting Rating", kRatingLayout},
+    {84, kRankedLines, "Highest Batting Rating", kRatingLayout},
+    {84, kRankedLines, "Bowling Rating", kRatingLayout},
+    {84, kRankedLines, "Highest Bowling Rating", kRatingLayout},
+    {84, kRankedLines, "Fielding Rating", kRatingLayout},
+    {84, kRankedLines, "Highest Fielding Rating", kRatingLayout},
+    {84, kRankedLines, "Batting Scoring Rate", {kNone, kScoringRateHeads, kScoringRateEntry}},
+    {84, kRankedLines, "% Innings over 50", {kNone, kFiftiesHeads, kFiftiesEntry}},
+    {84, kRankedLines, "Bowling Strike Rate", {kNone, kStrikeRateHeads, kStrikeRateEntry}},
+    {84, kRankedLines, "Economy Rate", {kNone, kEconomyHeads, kEconomyEntry}},
 };
 
 } // namespace

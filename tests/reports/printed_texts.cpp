@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/headless.h"
 
 platform::PrintedText Printed(int x, int y, std::string text, const platform::Font& font,
@@ -27,6 +29,23 @@ const platform::PrintedText* FindPrinted(const PrintedPage& page, std::string_vi
         }
     }
     return nullptr;
+}
+
+PrintedPage TextsOverTheFooter(const PrintedPage& page, int pageHeight) {
+    int footerTop = pageHeight;
+    for (const platform::PrintedText& text : page) {
+        if (text.reference == platform::VerticalReference::Bottom) {
+            footerTop = std::min(footerTop, text.at.y - text.font.pixelHeight);
+        }
+    }
+    PrintedPage over;
+    for (const platform::PrintedText& text : page) {
+        if (text.reference == platform::VerticalReference::Top &&
+            text.at.y + text.font.pixelHeight > footerTop) {
+            over.push_back(text);
+        }
+    }
+    return over;
 }
 
 const std::vector<platform::PrintedDocument>& PrintedDocuments() {

@@ -21,6 +21,10 @@ PrintedPage PrintedRow(const PrintedPage& page, int y);
 // The first text of the page that reads so; null when there is none.
 const platform::PrintedText* FindPrinted(const PrintedPage& page, std::string_view text);
 
+// The texts of the page that reach into the footer, which stands on its bottom edge, or beyond the
+// foot of a page of the height given; each text takes its font's cell height from its top.
+PrintedPage TextsOverTheFooter(const PrintedPage& page, int pageHeight);
+
 // The documents printed so far and their pages.
 const std::vector<platform::PrintedDocument>& PrintedDocuments();
 

@@ -3,6 +3,7 @@
 // lists' end on paper and their limit of sixty ranked entries.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -260,11 +261,11 @@ TEST_F(PrintedRecordLists, WithNoRowsAListPrintsItsTitleAndHeadsOnly) {
     EXPECT_EQ(texts, (std::vector<std::size_t>{2 + 4 * 4, 2 + 4 * 4, 2 + 2 * 4}));
 }
 
-// 84 by 96 on 4800 by 6600: the entries from line 7 a cell and a half apart. The printed
+// 84 by 100 on 4800 by 6600: the entries from line 7 a cell and a half apart. The printed
 // average list ends at the first batsman never out; a rating list passes over a batsman who
 // never faced a ball without leaving a gap.
 TEST_F(PrintedRecordLists, ARankedListShowsThePlayersItRanksFromLineSeven) {
-    const PrintGrid g{57, 68, 6, 36};
+    const PrintGrid g{57, 66, 6, 0};
     const int first = g.y(7);
     const int step = g.h * 3 / 2;
     ASSERT_TRUE(PrintMostRunsInTests());
@@ -331,12 +332,47 @@ TEST_F(PrintedRecordLists, APrintedRankedListTakesSixtyRankedEntriesPassedOverOn
     }
     ASSERT_TRUE(PrintBattingRatings());
     const PrintedPage& page = OnlyPrintedPage("Printing Batting Rating");
-    const PrintGrid g{57, 68, 6, 36};
+    const PrintGrid g{57, 66, 6, 0};
     std::vector<std::string> ratings = FirstTexts(page, g.y(7), g.h * 3 / 2);
     ASSERT_EQ(ratings.size(), 50u);
     EXPECT_EQ(ratings.front(), "900");
     EXPECT_EQ(ratings.back(), "841");
     EXPECT_EQ(FindPrinted(page, "Batsman 60"), nullptr);
+}
+
+// Seventy players who qualify for every ranked list: each list's page holds sixty of them, and
+// the last rows stand clear of the footer and on the page.
+TEST_F(PrintedRecordLists, SixtyRankedEntriesFitAboveTheFooter) {
+    TableCounts = NumberStructure{70, 1, 1, 1, 1, 0, 0};
+    AllocateTables();
+    ConstructTables();
+    for (int number = 0; number < 70; ++number) {
+        PlayerStructure& player = PlayerTable[number];
+        SetTextField(player.surname, "Allrounder " + std::to_string(number));
+        SetBatting(player.career, {9, 15, 1, 900 - number, 120, 0, 2, 3, 1500, 6, 4, 1});
+        SetBowling(player.career, {9, 1800, 40, 800 + number, 30, 6, 40, 1});
+        SetPoints(player.career, 9, 5000 - number, 900);
+        player.career.fielding.tests = 9;
+        player.battingRating = player.highestBattingRating = std::int16_t(800 - number);
+        player.bowlingRating = player.highestBowlingRating = std::int16_t(700 - number);
+        player.fieldingRating = player.highestFieldingRating = std::int16_t(600 - number);
+    }
+    const int pageHeight = Headless().printerPage.height;
+    for (int list = 0; list <= int(RankedList::EconomyRate); ++list) {
+        SCOPED_TRACE(list);
+        Headless().printedDocuments.clear();
+        ASSERT_TRUE(PrintRankedList(RankedList(list)));
+        ASSERT_EQ(PrintedDocuments().size(), 1u);
+        const PrintedPage& page = PrintedDocuments().back().pages.at(0);
+        std::set<int> rows;
+        for (const platform::PrintedText& text : page) {
+            if (text.font.weight == 400) {
+                rows.insert(text.at.y);
+            }
+        }
+        EXPECT_EQ(rows.size(), 60u);
+        EXPECT_EQ(TextsOverTheFooter(page, pageHeight), PrintedPage{});
+    }
 }
 
 } // namespace
