@@ -18,7 +18,8 @@ using platform::TextAlignment;
 constexpr const char* kReportName = "Scoreboard";
 constexpr int kColumns = 89;
 constexpr int kMiddleColumn = 45;
-constexpr int kOnePageLines = 112;
+// The one page leaves the footer room below the status on line 109.
+constexpr int kOnePageLines = 114;
 constexpr int kLongLines = 66;
 constexpr int kInningsBlockLines = 26;
 

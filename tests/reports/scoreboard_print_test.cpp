@@ -23,8 +23,8 @@ constexpr auto kLeft = TextAlignment::Left;
 constexpr auto kRight = TextAlignment::Right;
 constexpr auto kCentre = TextAlignment::Centre;
 
-// 89 columns by 112 lines, and by 66 lines, on 4800 by 6600.
-constexpr PrintGrid kOnePage{53, 58, 41, 52};
+// 89 columns by 114 lines, and by 66 lines, on 4800 by 6600.
+constexpr PrintGrid kOnePage{53, 57, 41, 51};
 constexpr PrintGrid kLong{53, 100, 41, 0};
 
 class PrintedScorecard : public ::testing::Test {
@@ -81,13 +81,13 @@ TEST_F(PrintedScorecard, TheOnePageLayoutGivesEachInningsItsBlockAndTheStatusIts
                      Printed(g.x(48), g.y(19), "(7 Wkts Declared 92.3 Overs)", g.bold(), kCentre),
                      Printed(g.x(77), g.y(19), "261", g.bold(), kRight)}));
     // The fall of wickets and the bowlers, one and a half lines apart, then one line apart.
-    const int fall = g.y(19) + 87;
+    const int fall = g.y(19) + g.h * 3 / 2;
     const PrintedPage falls = PrintedRow(page, fall);
     ASSERT_EQ(falls.size(), 8u);
     EXPECT_EQ(falls[0], Printed(g.x(0), fall, "Fall of Wkts", g.body()));
     EXPECT_EQ(falls[1], Printed(g.x(24), fall, "30", g.body(), kCentre));
     EXPECT_EQ(falls[7], Printed(g.x(54), fall, "240", g.body(), kCentre));
-    const int bowlers = fall + 87;
+    const int bowlers = fall + g.h * 3 / 2;
     EXPECT_EQ(PrintedRow(page, bowlers),
               (PrintedPage{Printed(g.x(0), bowlers, "Vickers", g.body()),
                            Printed(g.x(30), bowlers, "25", g.body(), kRight),
@@ -105,6 +105,17 @@ TEST_F(PrintedScorecard, TheOnePageLayoutGivesEachInningsItsBlockAndTheStatusIts
               PrintedPage{
                   Printed(g.x(45), g.y(109), "Marsh & Fen won by 10 wickets.", g.head(), kCentre)});
     EXPECT_NE(FindPrinted(page, "Quillmont"), nullptr);
+}
+
+// Whatever margin the page leaves around the grid, the status stands clear of the footer.
+TEST_F(PrintedScorecard, TheOnePageLayoutKeepsTheStatusClearOfTheFooter) {
+    for (const int height : {6600, 6720, 7000}) {
+        SCOPED_TRACE(height);
+        Headless().printedDocuments.clear();
+        Headless().printerPage = {4800, height};
+        ASSERT_TRUE(PrintScoreboard(CurrentSeries, Test(0), 0));
+        EXPECT_EQ(TextsOverTheFooter(Pages()[0], height), PrintedPage{});
+    }
 }
 
 TEST_F(PrintedScorecard, InningsNotPlayedLeaveTheirBlocksEmpty) {
@@ -131,7 +142,8 @@ TEST_F(PrintedScorecard, DismissalsAndOversReadAsTheLayoutWantsThem) {
         PrintGrid grid;
         int bellamyY, uptonY;
     } cases[] = {
-        {false, 63, kOnePage, kOnePage.y(8), kOnePage.y(19) + 87 + 87 + kOnePage.h},
+        {false, 63, kOnePage, kOnePage.y(8),
+         kOnePage.y(19) + 2 * (kOnePage.h * 3 / 2) + kOnePage.h},
         {true, 35, kLong, kLong.y(7) + 133, kLong.y(7) + 11 * 133 + 150 + 300 + 133},
     };
     for (const auto& c : cases) {
