@@ -63,10 +63,10 @@ constexpr ListPlacement kRunsSeriesEntry[] = {
     Right(64, C::Average),  Right(69, C::Highest), Right(70, C::HighestNotOutMark),
     Right(73, C::Hundreds), Right(76, C::Fifties)};
 
-constexpr ListPlacement kWicketsSeriesHeadsAbove[] = {Right(84, "5"), Right(87, "10")};
+constexpr ListPlacement kWicketsSeriesHeadsAbove[] = {Right(83, "5"), Right(87, "10")};
 constexpr ListPlacement kWicketsSeriesHeads[] = {
     Right(5, "Wkts"),  Left(7, "Player"), Right(47, "T"),    Right(54, "O"),  Right(59, "M"),
-    Right(66, "Runs"), Right(74, "Avge"), Right(80, "Best"), Right(84, "wI"), Right(87, "wM")};
+    Right(66, "Runs"), Right(74, "Avge"), Right(80, "Best"), Right(83, "wI"), Right(87, "wM")};
 constexpr ListPlacement kWicketsSeriesEntry[] = {Right(5, C::Wickets),
                                                  Left(7, C::Player),
                                                  Left(32, C::Squads),
@@ -77,7 +77,7 @@ constexpr ListPlacement kWicketsSeriesEntry[] = {Right(5, C::Wickets),
                                                  Right(74, C::Average),
                                                  Right(78, C::BestWickets),
                                                  Left(78, C::BestRuns),
-                                                 Right(84, C::FiveWicketInnings),
+                                                 Right(83, C::FiveWicketInnings),
                                                  Right(87, C::TenWicketTests)};
 
 constexpr ListPlacement kCatchesSeriesHeads[] = {Right(4, "Ct"), Left(6, "Player"), Right(47, "T")};

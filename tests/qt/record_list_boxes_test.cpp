@@ -3,19 +3,24 @@
 // above the buttons. With ZOVURID_DIALOG_IMAGES set to a folder, each box's picture is saved
 // there.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "competition/averages_grid.h"
+#include "competition/record_list_box_layouts.h"
 #include "competition/record_list_boxes.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "data/text_field.h"
+#include "platform/qt/qt_painting.h"
 #include "platform/windows.h"
 #include "tests/competition/averages_fixture.h"
 #include "tests/qt/qt_fixture.h"
@@ -76,6 +81,47 @@ void FillTables() {
         r.mostCatchesSeries = {player, PlayerTable[row].career.fielding, holder};
         r.mostDismissalsSeries = {player, PlayerTable[row].career.fielding, holder};
         r.mostPointsSeries = {player, PlayerTable[row].career.points, holder};
+    }
+}
+
+// The look of the box of the template named; null for none.
+const RecordListBoxLook* LookOfBox(const char* templateName) {
+    for (int list = 0; list <= int(FixedList::MostPointsSeries); ++list) {
+        const RecordListBoxLook& look = FixedListBoxLook(FixedList(list));
+        if (std::string_view(look.templateName) == templateName) {
+            return &look;
+        }
+    }
+    for (int list = 0; list <= int(RankedList::EconomyRate); ++list) {
+        const RecordListBoxLook& look = RankedListBoxLook(RankedList(list));
+        if (std::string_view(look.templateName) == templateName) {
+            return &look;
+        }
+    }
+    return nullptr;
+}
+
+// Each head of a line stands clear of the next by a few pixels, in the font the list is painted
+// in and on the grid of the box's face.
+void ExpectHeadsApart(platform::WindowId box, const RecordListBoxLook& look) {
+    const TextGrid grid = LayOutAveragesGrid(box, look.cells);
+    const QFontMetrics metrics(platform::QtFont(ListFont()));
+    for (const std::span<const ListPlacement> line : {look.layout.headsAbove, look.layout.heads}) {
+        std::vector<std::pair<int, int>> spans;
+        for (const ListPlacement& head : line) {
+            const int width = metrics.horizontalAdvance(QString::fromLatin1(head.text));
+            const int x = grid.leftMargin + int(head.column * float(grid.cellWidth));
+            const int left = head.align == ListAlign::Left    ? x
+                             : head.align == ListAlign::Right ? x - width
+                                                              : x - width / 2;
+            spans.emplace_back(left, left + width);
+        }
+        std::sort(spans.begin(), spans.end());
+        for (std::size_t i = 1; i < spans.size(); ++i) {
+            EXPECT_GE(spans[i].first - spans[i - 1].second, 3)
+                << "the head ending at " << spans[i - 1].second << " and the one from "
+                << spans[i].first;
+        }
     }
 }
 
@@ -177,6 +223,9 @@ class QtRecordListBoxes : public QtBackendTest {
         EXPECT_EQ(buttons, (std::vector<QString>{"OK", "Print", "File", "Mail", "HTML"}));
         ExpectNothingCut(dialog);
         EXPECT_TRUE(dialog->screen()->geometry().contains(dialog->frameGeometry()));
+        const RecordListBoxLook* look = LookOfBox(box.templateName);
+        ASSERT_NE(look, nullptr);
+        ExpectHeadsApart(OpenBox(box.templateName), *look);
         const QImage face = backend->faceOf(OpenBox(box.templateName));
         const QRect painted = PaintedArea(face, face.rect());
         EXPECT_GT(painted.height(), kRows * 12);
