@@ -73,7 +73,7 @@ void FillLongestRecords(int players = 20) {
         BowlingStats& bowling = player.career.bowling;
         bowling = {188, 36000, 1234, 17000, 777, 21.88f, 10, 123, 44, 11, 0, 0};
         player.career.fielding = {188, 199, 0, 0};
-        player.career.points = {188, 99999, 531.91f, 999};
+        player.career.points = {188, 99999, 1999.99f, 2999};
     }
     for (int s = 0; s < kSetupSquads; ++s) {
         RebuildSquadDisplayNames(SquadTable[s]);

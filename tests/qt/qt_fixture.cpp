@@ -96,6 +96,11 @@ void ExpectNothingCut(QWidget* dialog, int buttonPadding) {
         if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
             EXPECT_LE(label->heightForWidth(label->width()), label->height())
                 << label->text().toStdString();
+            // A word wider than its label cannot wrap and loses its ends.
+            for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts)) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width())
+                    << word.toStdString() << " in " << label->text().toStdString();
+            }
         } else if (auto* push = qobject_cast<QPushButton*>(control)) {
             EXPECT_LE(push->fontMetrics().horizontalAdvance(push->text()) + buttonPadding,
                       push->width())
