@@ -47,8 +47,10 @@ std::FILE* CreateFileNoFollow(const std::filesystem::path& path, ExistingFile ex
 }
 
 std::FILE* OpenFileForLoading(const std::filesystem::path& path, std::size_t maxBytes,
-                              std::size_t* size, LoadOpening* result) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                              std::size_t* size, LoadOpening* result, LinkAtName link) {
+    const int flags =
+        O_RDONLY | O_NONBLOCK | O_CLOEXEC | (link == LinkAtName::Refused ? O_NOFOLLOW : 0);
+    const int descriptor = open(path.c_str(), flags);
     if (descriptor < 0) {
         *result = errno == ENOENT || errno == ENOTDIR ? LoadOpening::Missing : LoadOpening::Refused;
         return nullptr;

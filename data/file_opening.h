@@ -26,10 +26,14 @@ enum class LoadOpening {
     Refused, // a folder, a pipe, a device, a file larger than allowed, or one that cannot be read
 };
 
+// Whether a load reads through a link at its name; refused, a link there counts as Refused.
+enum class LinkAtName { Followed, Refused };
+
 // Opens a file for loading when it is a regular file of at most maxBytes, without ever waiting
 // on a pipe or a device; the stream is then at the file's start and *size holds its size.
 std::FILE* OpenFileForLoading(const std::filesystem::path& path, std::size_t maxBytes,
-                              std::size_t* size, LoadOpening* result);
+                              std::size_t* size, LoadOpening* result,
+                              LinkAtName link = LinkAtName::Followed);
 
 // Reads the whole of a file that OpenFileForLoading accepts into bytes.
 LoadOpening ReadFileForLoading(const std::filesystem::path& path, std::size_t maxBytes,

@@ -127,7 +127,9 @@ void WriteRawText(std::string_view text) {
 int InsertTextFile(const std::filesystem::path& path) {
     std::size_t size = 0;
     LoadOpening opening = LoadOpening::Refused;
-    std::FILE* file = OpenFileForLoading(path, kMaxInsertedFileBytes, &size, &opening);
+    // What is inserted goes out to others: never a file elsewhere that a link points at.
+    std::FILE* file =
+        OpenFileForLoading(path, kMaxInsertedFileBytes, &size, &opening, LinkAtName::Refused);
     if (file == nullptr) {
         WriteInsertedFileNotFound();
         return 0;

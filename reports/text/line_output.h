@@ -28,8 +28,9 @@ void WriteNewLine();
 void WriteNewLines(int count);
 void WriteRawText(std::string_view text);
 
-// Copies a text file into the output line by line; a missing file, or one that is not a
-// regular file, becomes a centred "** Intended Inserted File Not Found **" line and 0.
+// Copies a text file into the output line by line; a missing file, a link at its name or one
+// that is not a regular file becomes a centred "** Intended Inserted File Not Found **" line
+// and 0.
 int InsertTextFile(const std::filesystem::path& path);
 // The line that stands in for a file that could not be inserted.
 void WriteInsertedFileNotFound();

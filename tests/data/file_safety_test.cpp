@@ -164,6 +164,21 @@ TEST_F(FileSafety, LoadersReadOnlyRegularFilesOfASizeTheirFormatAllows) {
     }
 }
 
+// A match log goes out in a turn file: a link with a log's name never brings in the file it
+// points at.
+TEST_F(FileSafety, AnInsertedMatchLogIsNeverReadThroughALink) {
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directory(elsewhere);
+    WriteFileBytes(elsewhere / "private.txt", "not for the other players\n");
+    fs::create_symlink(elsewhere / "private.txt", folder / "BBB-0001.TXT");
+    ASSERT_EQ(OpenOutputFileNamed(folder / "report.txt"), 1);
+    EXPECT_EQ(InsertTextFile(folder / "BBB-0001.TXT"), 0);
+    CloseOutputFile();
+    const std::string report = ReadFileBytes(folder / "report.txt");
+    EXPECT_EQ(report.find("not for the other players"), std::string::npos);
+    EXPECT_NE(report.find("Intended Inserted File Not Found"), std::string::npos);
+}
+
 TEST_F(FileSafety, TheLargestFileTheOptionFormatHoldsIsItsRecord) {
     WriteFileBytes(programFolder() / "OPTION.DAT", std::string(sizeof(OptionData) + 1, '\x01'));
     EXPECT_EQ(LoadOptions(), 0);
