@@ -1,6 +1,9 @@
 // The details of one squad on one printed page.
 #include "reports/print/squad_details_print.h"
 
+#include <algorithm>
+
+#include "competition/averages_order.h"
 #include "competition/averages_source.h"
 #include "data/text_field.h"
 #include "reports/print/averages_print.h"
@@ -15,6 +18,18 @@ namespace {
 
 constexpr int kColumns = 85;
 constexpr int kLines = 90;
+// The lines of the page beside the tables' rows: the name, the results, the tables' titles and
+// heads and the gaps between them, and the footer below.
+constexpr int kLinesBesideRows = 29;
+
+// The page keeps its grid unless the rows of a large squad need more lines to stay above the
+// footer; then the lines grow to hold them.
+int SquadPageLines(std::uint16_t index, const SquadStructure& squad) {
+    const AveragesSource career{index, kCareerAverages};
+    const int rows = OrderByBattingAverage(career) + OrderByBowlingAverage(career) +
+                     std::min<int>(squad.playerCount, kSquadPlayerSlots);
+    return std::max(kLines, rows + kLinesBesideRows);
+}
 
 void PrintSquadDetailsPage(std::uint16_t index, const SquadStructure& squad,
                            std::uint16_t ratings) {
@@ -41,6 +56,6 @@ bool PrintSquadDetails(std::uint16_t index, std::uint16_t ratings) {
     if (squad == nullptr) {
         return false;
     }
-    return PrintReport("Squad Details", kColumns, kLines, 1,
+    return PrintReport("Squad Details", kColumns, SquadPageLines(index, *squad), 1,
                        [&](int) { PrintSquadDetailsPage(index, *squad, ratings); });
 }

@@ -3,11 +3,14 @@
 // what each shows or leaves out, and the subjects that start no job.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/squad_names.h"
 #include "data/state.h"
+#include "data/text_field.h"
 #include "reports/print/ground_details_print.h"
 #include "reports/print/player_details_print.h"
 #include "reports/print/squad_details_print.h"
@@ -52,6 +55,36 @@ class PrintedDetails : public ::testing::Test {
         return lines;
     }
 };
+
+// A squad of thirty who all batted and bowled has its three tables above the footer, down to
+// the last ratings row.
+TEST_F(PrintedDetails, TheSquadPageOfThirtyPlayersKeepsItsTablesAboveTheFooter) {
+    SquadStructure& squad = SquadTable[kCareerSquad];
+    squad.playerCount = 30;
+    for (int slot = 0; slot < 30; ++slot) {
+        const int index = 32 + slot;
+        squad.players[slot] = std::int16_t(index);
+        SetTextField(PlayerTable[index].surname, "Player" + std::to_string(slot));
+        PlayerStats& career = PlayerTable[index].career;
+        SetBatting(career, {5, 8, 1, 300 + slot, 90, 0, 0, 2, 500});
+        SetBowling(career, {5, 600, 10, 300, 10 + slot, 4, 40});
+    }
+    RebuildSquadDisplayNames(squad);
+    for (const std::uint16_t ratings : {kHighestRatingsTable, kCurrentRatingsTable}) {
+        SCOPED_TRACE(ratings);
+        Headless().printedDocuments.clear();
+        ASSERT_TRUE(PrintSquadDetails(kCareerSquad, ratings));
+        const PrintedPage& page = OnlyPrintedPage("Printing Squad Details");
+        EXPECT_EQ(TextsOverTheFooter(page, 6600), PrintedPage{});
+        int lastRow = 0;
+        for (const platform::PrintedText& text : page) {
+            if (text.text.find("Player29") != std::string::npos) {
+                lastRow = std::max(lastRow, text.at.y);
+            }
+        }
+        EXPECT_GT(lastRow, FindPrinted(page, "Fielding")->at.y);
+    }
+}
 
 TEST_F(PrintedDetails, TheSquadPageStacksItsResultsAveragesAndRatingsTable) {
     SquadTable[kCareerSquad].results = {3, 1, 2, 0, 0};
