@@ -83,6 +83,10 @@ void AveragesPainter::centre(std::string_view text, float column, int line) {
          platform::TextAlignment::Centre);
 }
 
+int AveragesPainter::width(std::string_view text) const {
+    return context_.textWidth(text);
+}
+
 void AveragesPainter::draw(std::string_view text, int x, int line,
                            platform::TextAlignment alignment) {
     if (text.empty()) {

@@ -41,6 +41,8 @@ class AveragesPainter {
     void left(std::string_view text, int column, int line);
     void right(std::string_view text, int column, int line);
     void centre(std::string_view text, float column, int line);
+    // The width of a text in the painter's font.
+    int width(std::string_view text) const;
 
   private:
     void draw(std::string_view text, int x, int line, platform::TextAlignment alignment);

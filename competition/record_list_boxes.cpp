@@ -54,10 +54,45 @@ struct ShownList {
     TextGrid grid{};
 };
 
-void PaintLine(AveragesPainter& painter, std::span<const ListPlacement> line,
+// The pixels kept clear between a name and the text after it.
+constexpr int kNameGap = 4;
+
+// Where the text of a placement begins on its line.
+int TextLeft(const AveragesPainter& painter, const TextGrid& grid, const ListPlacement& placement,
+             std::string_view text) {
+    const int x = grid.leftMargin + int(placement.column * float(grid.cellWidth));
+    switch (placement.align) {
+    case ListAlign::Left:
+        break;
+    case ListAlign::Right:
+        return x - painter.width(text);
+    case ListAlign::Centre:
+        return x - painter.width(text) / 2;
+    }
+    return x;
+}
+
+// A player's or a stand's names shortened from their end to the room before the next text, so
+// that the longest names never run into the figures beside them.
+void FitNames(const AveragesPainter& painter, int room, std::string& text) {
+    while (!text.empty() && painter.width(text) > room) {
+        text.pop_back();
+    }
+}
+
+void PaintLine(AveragesPainter& painter, const TextGrid& grid, std::span<const ListPlacement> line,
                const ListCells& cells, int lineNumber) {
-    for (const ListPlacement& placement : line) {
-        const std::string text = PlacedText(placement, cells);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const ListPlacement& placement = line[i];
+        std::string text = PlacedText(placement, cells);
+        const bool names =
+            placement.cell == ListCell::Player || placement.cell == ListCell::Batsmen;
+        if (names && placement.align == ListAlign::Left && i + 1 < line.size()) {
+            const ListPlacement& next = line[i + 1];
+            const int room = TextLeft(painter, grid, next, PlacedText(next, cells)) -
+                             TextLeft(painter, grid, placement, text) - kNameGap;
+            FitNames(painter, room, text);
+        }
         switch (placement.align) {
         case ListAlign::Left:
             painter.left(text, int(placement.column), lineNumber);
@@ -76,15 +111,15 @@ void PaintLine(AveragesPainter& painter, std::span<const ListPlacement> line,
 void PaintList(platform::WindowId box, const ShownList& shown) {
     AveragesPainter painter(box, shown.grid);
     const ListCells none{};
-    PaintLine(painter, shown.look.layout.headsAbove, none, kHeadsAboveLine);
-    PaintLine(painter, shown.look.layout.heads, none, kHeadsLine);
+    PaintLine(painter, shown.grid, shown.look.layout.headsAbove, none, kHeadsAboveLine);
+    PaintLine(painter, shown.grid, shown.look.layout.heads, none, kHeadsLine);
     const int room = platform::DialogUnitsToPixelsY(kButtonsTop);
     for (std::size_t i = 0; i < shown.entries.size(); ++i) {
         const int line = kFirstEntryLine + int(i);
         if (shown.grid.y(line + 1) > room) {
             break;
         }
-        PaintLine(painter, shown.look.layout.entry, shown.entries[i], line);
+        PaintLine(painter, shown.grid, shown.look.layout.entry, shown.entries[i], line);
     }
 }
 

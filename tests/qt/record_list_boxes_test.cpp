@@ -125,6 +125,25 @@ void ExpectHeadsApart(platform::WindowId box, const RecordListBoxLook& look) {
     }
 }
 
+// Where a player's name is followed by his Tests (188 in every row here), the longest names
+// leave the pixels just left of that figure clear on every entry line.
+void ExpectNamesClearOfTheirTests(platform::WindowId box, const RecordListBoxLook& look,
+                                  const QImage& face, int buttonsTop) {
+    const std::span<const ListPlacement> entry = look.layout.entry;
+    for (std::size_t i = 0; i + 1 < entry.size(); ++i) {
+        if (entry[i].cell != ListCell::Player || entry[i + 1].cell != ListCell::Tests) {
+            continue;
+        }
+        const TextGrid grid = LayOutAveragesGrid(box, look.cells);
+        const QFontMetrics metrics(platform::QtFont(ListFont()));
+        const int tests = grid.leftMargin + int(entry[i + 1].column * float(grid.cellWidth)) -
+                          metrics.horizontalAdvance("188");
+        const QRect beforeTests(tests - 3, grid.y(2), 3, buttonsTop - grid.y(2));
+        EXPECT_TRUE(PaintedArea(face, beforeTests).isEmpty())
+            << "a name runs up to the Tests at " << tests;
+    }
+}
+
 struct Box {
     const char* templateName;
     QString caption;
@@ -227,6 +246,7 @@ class QtRecordListBoxes : public QtBackendTest {
         ASSERT_NE(look, nullptr);
         ExpectHeadsApart(OpenBox(box.templateName), *look);
         const QImage face = backend->faceOf(OpenBox(box.templateName));
+        ExpectNamesClearOfTheirTests(OpenBox(box.templateName), *look, face, buttonsArea.top());
         const QRect painted = PaintedArea(face, face.rect());
         EXPECT_GT(painted.height(), kRows * 12);
         EXPECT_LT(painted.bottom(), buttonsArea.top());
