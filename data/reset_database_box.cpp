@@ -1,12 +1,15 @@
 // The Reset Database box and the reset it runs.
 #include "data/reset_database_box.h"
 
+#include <algorithm>
 #include <initializer_list>
 
+#include "competition/state.h"
 #include "data/database_change.h"
 #include "data/database_file.h"
 #include "data/database_menus.h"
 #include "data/editor_modes.h"
+#include "data/none.h"
 #include "data/state.h"
 #include "data/tables.h"
 #include "platform/controls.h"
@@ -67,9 +70,20 @@ void ClearChosenData(std::uint16_t choices) {
     }
     if (choices & kResetLeague) {
         InitLeagueStructure(CurrentLeague);
-        // Nothing is left of the league, so none exists any more.
+        // Nothing is left of the league, so none exists or runs any more.
         CurrentLeague.kind = 0;
+        LeagueComplete = 1;
     }
+}
+
+// The series has a Test still to start: its last Test has not begun.
+bool SeriesHasTestToStart() {
+    const int tests = std::min<int>(CurrentSeries.testCount, kMaxSeriesTests);
+    if (tests <= 0) {
+        return false;
+    }
+    const TestStructure& last = CurrentSeries.tests[tests - 1];
+    return IsNone16(last.ground) && IsNone16(last.tossWinner) && IsNone16(last.winner);
 }
 
 void SetMenusAfterReset(std::uint16_t choices) {
@@ -85,8 +99,14 @@ void SetMenusAfterReset(std::uint16_t choices) {
     }
     if (choices & kResetLeague) {
         Enable({1800, 2003}, true);
-        Enable({2001, 1801, 1802, 1803, 1804}, false);
+        // The league's own commands have nothing left to show, write or play.
+        Enable({2001, 1801, 1802, 1803, 1804, 1805, 1806, 1810}, false);
+        // A league between its fixtures left a finished series: a new one may start.
+        if (!SeriesHasTestToStart()) {
+            Enable({1201, 1220, 2002}, true);
+        }
     }
+    platform::RepaintWindow(platform::MainWindow());
 }
 
 void CheckEveryChoice(platform::WindowId box) {

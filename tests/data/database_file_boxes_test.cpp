@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/state.h"
 #include "data/database_file.h"
 #include "data/export_database_box.h"
 #include "data/import_database_box.h"
@@ -25,6 +26,7 @@
 #include "platform/windows.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
+#include "shell/title_screen_text.h"
 #include "tests/data/text_database_fixture.h"
 #include "tests/support/headless.h"
 #include "tests/support/temp_folder.h"
@@ -553,6 +555,46 @@ TEST_F(DatabaseFileBoxes, ClearingTheSeriesOffersANewOneAndGreysWhatTheOldOneOff
     }
     for (const int item : {1201, 1220, 2002}) {
         EXPECT_EQ(platform::MenuItemStateOf(item), platform::MenuItemState::Enabled) << item;
+    }
+}
+
+// A league of series cleared while it runs leaves nothing of it to play, show or write; between
+// its fixtures a new series may start, as the title screen then says.
+TEST_F(DatabaseFileBoxes, ClearingARunningLeagueLeavesNothingOfItToPlayOrWrite) {
+    const int leagueItems[] = {1801, 1802, 1803, 1804, 1805, 1806, 1810, 2001};
+    const struct {
+        const char* when;
+        bool lastTestBegun;
+    } cases[] = {{"between fixtures", true}, {"before a fixture's Test", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        CurrentLeague.kind = 3;
+        LeagueComplete = 0;
+        CurrentSeries.testCount = 3;
+        CurrentSeries.tests[2].ground = c.lastTestBegun ? 1 : kNone16;
+        for (const int item : leagueItems) {
+            platform::EnableMenuItem(item, true);
+        }
+        for (const int item : {1800, 1201, 1220, 2002}) {
+            platform::EnableMenuItem(item, false);
+        }
+
+        RunResetBox({DialogAction::click(207)});
+
+        EXPECT_EQ(CurrentLeague.kind, 0);
+        EXPECT_EQ(LeagueComplete, 1);
+        for (const int item : leagueItems) {
+            EXPECT_EQ(platform::MenuItemStateOf(item), platform::MenuItemState::Greyed) << item;
+        }
+        EXPECT_EQ(platform::MenuItemStateOf(1800), platform::MenuItemState::Enabled);
+        const platform::MenuItemState newSeries =
+            c.lastTestBegun ? platform::MenuItemState::Enabled : platform::MenuItemState::Greyed;
+        for (const int item : {1201, 1220, 2002}) {
+            EXPECT_EQ(platform::MenuItemStateOf(item), newSeries) << item;
+        }
+        if (c.lastTestBegun) {
+            EXPECT_EQ(TitleScreenPrompt().front(), "Press Ctrl+N to start a new Series.");
+        }
     }
 }
 
