@@ -1,6 +1,8 @@
 // The match's highlights: the latest notable events, each behind the time it happened.
 #include "engine/highlights.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "data/state.h"
@@ -34,6 +36,19 @@ std::size_t WriteTimeStamp(char* line) {
     return sizeof stamp;
 }
 
+bool IsKeptAsItIs(unsigned char c) {
+    return c >= ' ' && c != 0x7F;
+}
+
+// Whether any of eight characters is one not kept as it is: below the blank, or 0x7F.
+bool HasCharacterNotKept(std::uint64_t eight) {
+    constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    const std::uint64_t belowBlank = (eight - kEachByte * ' ') & ~eight & kHighBits;
+    const std::uint64_t delete7F = eight ^ (kEachByte * 0x7F);
+    return ((belowBlank | ((delete7F - kEachByte) & ~delete7F)) & kHighBits) != 0;
+}
+
 } // namespace
 
 // The text goes into the line as it is cleaned: a line end becomes two blanks (one that opens
@@ -45,18 +60,34 @@ void AddHighlight(std::string_view text) {
     char* line = lines[kHighlightLines - 1];
     const std::size_t last = sizeof lines[0] - 1;
     std::size_t at = WriteTimeStamp(line);
-    for (std::size_t i = 0; i < text.size() && at < last; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\n') {
-            if (i != 0) {
-                line[at++] = ' ';
-                if (at < last) {
-                    line[at++] = ' ';
-                }
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size && at < last) {
+        // The run of characters kept as they are, copied in one pass.
+        const std::size_t end = std::min(size, i + (last - at));
+        std::uint64_t eight = 0;
+        while (i + sizeof eight <= end) {
+            std::memcpy(&eight, text.data() + i, sizeof eight);
+            if (HasCharacterNotKept(eight)) {
+                break;
             }
-        } else if (c >= ' ' && c != 0x7F) {
-            line[at++] = char(c);
+            std::memcpy(line + at, &eight, sizeof eight);
+            i += sizeof eight;
+            at += sizeof eight;
         }
+        while (i < end && IsKeptAsItIs(static_cast<unsigned char>(text[i]))) {
+            line[at++] = text[i++];
+        }
+        if (i == end) {
+            continue;
+        }
+        if (text[i] == '\n' && i != 0) {
+            line[at++] = ' ';
+            if (at < last) {
+                line[at++] = ' ';
+            }
+        }
+        ++i;
     }
     std::memset(line + at, 0, sizeof lines[0] - at);
     if (const auto draw = InstalledMatchScreen().drawHighlights) {

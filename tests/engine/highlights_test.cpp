@@ -14,7 +14,7 @@ TEST(Highlights, EachLineIsCleanedAndStampedWithThePresentBall) {
         const char* name;
         int time;
         int legalBalls;
-        const char* text;
+        std::string text;
         std::string line;
     };
     const Case cases[] = {
@@ -25,6 +25,12 @@ TEST(Highlights, EachLineIsCleanedAndStampedWithThePresentBall) {
          "14:00  A total of 12 minutes  were lost."},
         {"unprintable bytes dropped, the game's letters kept", 0, 0, "M\x01\xfcller\tout",
          "M\xfcllerout"},
+        {"bytes dropped deep in a long text", 0, 0,
+         "Caught at deep square leg \x7f"
+         "by the sub\tstitute\nfielder",
+         "Caught at deep square leg by the substitute  fielder"},
+        {"a line end at the cut keeps one blank", 0, 0, std::string(98, 'x') + "\ny",
+         std::string(98, 'x') + " "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
