@@ -2,6 +2,8 @@
 #include "engine/delivery_decision.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "data/state.h"
 #include "engine/condition_modifiers.h"
@@ -13,7 +15,7 @@
 namespace {
 
 // The bowler's tiredness tells more and more as his fatigue grows.
-int FatiguePenalty(int f) {
+constexpr int WorkOutFatiguePenalty(int f) {
     int penalty = (f > 48 ? f / 3 : 0) + f / 4;
     for (const int step : {16, 24, 31, 37, 42, 46, 49}) {
         penalty += f > step ? 1 : 0;
@@ -21,6 +23,20 @@ int FatiguePenalty(int f) {
     penalty += f > 56 ? f / 2 : 0;
     penalty += f > 64 ? f : 0;
     return penalty;
+}
+
+// The penalties of the fatigues a bowler commonly reaches, worked out once.
+constexpr int kTabledFatigues = 128;
+constexpr auto kFatiguePenalties = [] {
+    std::array<std::int16_t, kTabledFatigues> penalties{};
+    for (int f = 0; f < kTabledFatigues; ++f) {
+        penalties[f] = std::int16_t(WorkOutFatiguePenalty(f));
+    }
+    return penalties;
+}();
+
+int FatiguePenalty(int f) {
+    return f < kTabledFatigues ? kFatiguePenalties[f] : WorkOutFatiguePenalty(f);
 }
 
 int PacePenalty(int paceClass) {

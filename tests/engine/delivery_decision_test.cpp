@@ -212,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         Pairing{120, 70, 10, 55, 64, 10, 10, 10, 0},
         // A leg spinner, worn out, to a weak batsman.
         Pairing{30, 8, 2, 30, 2, 3, 4, 66, 200},
+        // An off spinner kept on far beyond his strength.
+        Pairing{60, 50, 5, 60, 1, 6, 5, 130, 30},
         // A batsman of skill 1 is beaten on at least a quarter of his balls.
         Pairing{40, 1, 5, 50, 8, 5, 5, 0, 0}));
 
