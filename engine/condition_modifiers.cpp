@@ -94,12 +94,23 @@ int WeatherModifierForBowler(const PlayerStructure& player) {
 }
 
 int ConditionsModifierForBowler(const PlayerStructure& player) {
-    const BowlingKind kind = KindOf(player.bowlingType);
-    if (kind == kNoKind) {
-        return 0;
+    return ReadDeliveryConditions(player).bowler;
+}
+
+DeliveryConditions ReadDeliveryConditions(const PlayerStructure& bowler) {
+    const int pitch = PitchColumn();
+    const int bounce = BounceColumn();
+    const int ball = BallColumn();
+    const int weather = WeatherColumn();
+    DeliveryConditions conditions{};
+    const BowlingKind kind = KindOf(bowler.bowlingType);
+    if (kind != kNoKind) {
+        conditions.bowler = kPitchForBowler[kind][pitch] + kBounceForBowler[kind][bounce] +
+                            kBallForBowler[kind][ball] + kWeatherForBowler[kind][weather];
     }
-    return kPitchForBowler[kind][PitchColumn()] + kBounceForBowler[kind][BounceColumn()] +
-           kBallForBowler[kind][BallColumn()] + kWeatherForBowler[kind][WeatherColumn()];
+    conditions.batsman = 2 * kPitchForBatsman[pitch] + 3 * kBounceForBatsman[bounce] +
+                         kBallForBatsman[ball] + 2 * kWeatherForBatsman[weather];
+    return conditions;
 }
 
 int GroundModifierForBowler(const PlayerStructure& player) {

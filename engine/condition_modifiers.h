@@ -10,6 +10,16 @@ int BallModifierForBowler(const PlayerStructure& player);
 int WeatherModifierForBowler(const PlayerStructure& player);
 // Those four added up.
 int ConditionsModifierForBowler(const PlayerStructure& player);
+
+// The conditions as a delivery's figures take them, read once: the bowler's four modifiers added
+// up, and the batsman's weighted as his strength weighs them (pitch and weather twice, bounce three
+// times).
+struct DeliveryConditions {
+    int bowler;
+    int batsman;
+};
+DeliveryConditions ReadDeliveryConditions(const PlayerStructure& bowler);
+
 // The Test ground's help for the player's bowling type.
 int GroundModifierForBowler(const PlayerStructure& player);
 

@@ -67,7 +67,8 @@ DeliveryFigures WorkOutDeliveryFigures() {
     const PlayerStructure& bowler = XIPlayer(fielding, bowlerPosition);
 
     const int fatigue = FatiguePenalty(Current.fielders[bowlerPosition].fatigue);
-    const int bowlerConditions = 2 * ConditionsModifierForBowler(bowler);
+    const DeliveryConditions conditions = ReadDeliveryConditions(bowler);
+    const int bowlerConditions = 2 * conditions.bowler;
     // The bowler's pace class as GetBowlerPaceClass() has it, from his record at hand.
     const int pace =
         PacePenalty(Current.bowler > 10 ? 4 : PaceClassOfBowlingType(bowler.bowlingType));
@@ -81,9 +82,8 @@ DeliveryFigures WorkOutDeliveryFigures() {
     const int bowlingPressure = PressureOf(figures.bowlingAttack, figures.battingAttack);
 
     const int skill = batsman.battingSkill;
-    int strength = 2 * PitchModifier() + skill * 5 / 2 + batsman.morale -
-                   CurrentInnings->batsmen[striker].balls / 45 + 3 * BounceModifier() +
-                   BallModifier() + 2 * WeatherModifier() - 4 * batting;
+    int strength = conditions.batsman + skill * 5 / 2 + batsman.morale -
+                   CurrentInnings->batsmen[striker].balls / 45 - 4 * batting;
     strength = std::max(strength, 6);
     figures.batsmanStrength = std::min(strength, 4 * skill);
 
