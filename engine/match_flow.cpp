@@ -24,10 +24,3 @@ void PostMainWindowMessageOnce(std::uint32_t message, std::uint32_t wParam) {
         PostMainWindowMessage(message, wParam);
     }
 }
-
-bool IsInteractivePlay() {
-    constexpr std::uint16_t kWatchedBits = 2 | 4 | 8 | 16;
-    return (CurrentSeries.sideControl[0] & kWatchedBits) != 0 ||
-           (CurrentSeries.sideControl[1] & kWatchedBits) != 0 ||
-           (Options.gameBits & kWatchComputerSeries) != 0;
-}

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "data/state.h"
+
 // The calls the chain of match messages needs of the window system.
 void PostMainWindowMessage(std::uint32_t message, std::uint32_t wParam);
 bool IsMainWindowMessageQueued(std::uint32_t message);
@@ -13,5 +15,10 @@ bool IsMenuItemGrayed(int menuItem);
 void PostMainWindowMessageOnce(std::uint32_t message, std::uint32_t wParam);
 
 // Whether the Test is played so that a person sees it: a side human or replayed, or the
-// option to watch computer against computer.
-bool IsInteractivePlay();
+// option to watch computer against computer. Defined here, as every delivery asks it.
+inline bool IsInteractivePlay() {
+    constexpr std::uint16_t kWatchedBits = 2 | 4 | 8 | 16;
+    return (CurrentSeries.sideControl[0] & kWatchedBits) != 0 ||
+           (CurrentSeries.sideControl[1] & kWatchedBits) != 0 ||
+           (Options.gameBits & kWatchComputerSeries) != 0;
+}
