@@ -1,6 +1,7 @@
 // The queue of posted messages and the holds that keep it waiting.
 #include "platform/message_queue.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -16,22 +17,30 @@ struct Posted {
     Message message;
 };
 
-// The queue: the messages from the read position on are waiting, oldest first. It is a vector
-// read from the front, emptied whenever the read position reaches its end, so that handing a
-// message on neither allocates nor moves the others.
+// The queue: the slots from the read position up to the write position hold the messages
+// waiting, oldest first. Both go back to the first slot whenever they meet, and the slots are
+// kept, so that posting a message and handing one on neither allocate nor move the others.
 std::vector<Posted> queue;
 std::size_t front = 0;
+std::size_t back = 0;
 std::vector<WindowId> holds; // innermost last
+
+// Gives the queue twice the slots; kept apart from the post that finds a slot free.
+[[gnu::noinline]] void GrowQueue() {
+    queue.resize(std::max<std::size_t>(16, 2 * queue.size()));
+}
 
 void RemoveQueued(std::size_t index) {
     if (index == front) {
         ++front;
     } else {
-        queue.erase(queue.begin() + std::ptrdiff_t(index));
+        const auto slot = queue.begin() + std::ptrdiff_t(index);
+        std::move(slot + 1, queue.begin() + std::ptrdiff_t(back), slot);
+        --back;
     }
-    if (front == queue.size()) {
-        queue.clear();
+    if (front == back) {
         front = 0;
+        back = 0;
     }
 }
 
@@ -56,12 +65,15 @@ bool HoldLetsThrough(WindowId window) {
 } // namespace
 
 void PostWindowMessage(WindowId window, const Message& message) {
-    queue.push_back({window, message});
+    if (back == queue.size()) {
+        GrowQueue();
+    }
+    queue[back++] = {window, message};
     ActiveBackend().messagePosted();
 }
 
 bool IsMessageQueued(WindowId window, std::uint32_t number) {
-    for (std::size_t i = front; i < queue.size(); ++i) {
+    for (std::size_t i = front; i < back; ++i) {
         if (queue[i].window == window && queue[i].message.number == number) {
             return true;
         }
@@ -70,7 +82,7 @@ bool IsMessageQueued(WindowId window, std::uint32_t number) {
 }
 
 bool DeliverOneMessage() {
-    for (std::size_t i = front; i < queue.size(); ++i) {
+    for (std::size_t i = front; i < back; ++i) {
         const Posted posted = queue[i];
         WindowRecord* record = MutableWindow(posted.window);
         if (record != nullptr && (record->runningCalls != 0 || !HoldLetsThrough(posted.window))) {
@@ -86,7 +98,7 @@ bool DeliverOneMessage() {
 }
 
 int QueuedMessageCount() {
-    return int(queue.size() - front);
+    return int(back - front);
 }
 
 int RunMessageLoop() {
@@ -105,7 +117,7 @@ ModalHold::~ModalHold() {
     if (!holds.empty()) {
         holds.pop_back();
     }
-    for (std::size_t i = front; i < queue.size(); ++i) {
+    for (std::size_t i = front; i < back; ++i) {
         ActiveBackend().messagePosted();
     }
 }
@@ -115,8 +127,8 @@ bool IsModalOpen() {
 }
 
 void ResetMessageQueue() {
-    queue.clear();
     front = 0;
+    back = 0;
     holds.clear();
 }
 

@@ -51,17 +51,23 @@ TEST_F(Queue, TellsWhetherAMessageOfANumberWaitsWithoutRemovingIt) {
     EXPECT_FALSE(platform::IsMessageQueued(main, kStep));
 }
 
+// Enough messages, interleaved, that the dialog's are taken from between the waiting ones and
+// the queue outgrows its first slots.
 TEST_F(Queue, MessagesToTheMainWindowWaitWhileADialogIsOpen) {
+    constexpr std::uint32_t kEach = 20;
     std::vector<std::uint32_t> whileOpen;
     std::vector<std::uint32_t> dialogGot;
-    Headless().dialogScripts.push_back({"AboutBox",
-                                        {DialogAction::look([&](WindowId box) {
-                                             platform::PostWindowMessage(main, {kStep, 1, 0});
-                                             platform::PostWindowMessage(box, {kOther, 2, 0});
-                                             Headless().runUntilIdle();
-                                             whileOpen = received;
-                                         }),
-                                         DialogAction::click(150)}});
+    Headless().dialogScripts.push_back(
+        {"AboutBox",
+         {DialogAction::look([&](WindowId box) {
+              for (std::uint32_t i = 1; i <= kEach; ++i) {
+                  platform::PostWindowMessage(main, {kStep, i, 0});
+                  platform::PostWindowMessage(box, {kOther, 100 + i, 0});
+              }
+              Headless().runUntilIdle();
+              whileOpen = received;
+          }),
+          DialogAction::click(150)}});
     platform::RunDialog("AboutBox", [&](WindowId box, const Message& message) {
         if (message.number == kOther) {
             dialogGot.push_back(message.wParam);
@@ -70,10 +76,18 @@ TEST_F(Queue, MessagesToTheMainWindowWaitWhileADialogIsOpen) {
             platform::EndDialog(box, 5);
         }
     });
+    std::vector<std::uint32_t> mainPosted;
+    std::vector<std::uint32_t> boxPosted;
+    for (std::uint32_t i = 1; i <= kEach; ++i) {
+        mainPosted.push_back(i);
+        boxPosted.push_back(100 + i);
+    }
     EXPECT_TRUE(whileOpen.empty());
-    EXPECT_EQ(dialogGot, std::vector<std::uint32_t>{2});
+    EXPECT_EQ(dialogGot, boxPosted);
+    EXPECT_EQ(platform::QueuedMessageCount(), int(kEach));
     Headless().runUntilIdle();
-    EXPECT_EQ(received, std::vector<std::uint32_t>{1});
+    EXPECT_EQ(received, mainPosted);
+    EXPECT_EQ(platform::QueuedMessageCount(), 0);
 }
 
 TEST_F(Queue, MessagesWaitWhileABoxIsOpen) {
