@@ -1,12 +1,15 @@
-// What the league's results and fixtures boxes share.
+// What the league's boxes share.
 #include "competition/league_box_views.h"
 
 #include "competition/league_fixtures.h"
 #include "competition/league_start.h"
 #include "competition/state.h"
 #include "data/state.h"
+#include "platform/controls.h"
 #include "platform/dialog_template.h"
 #include "platform/windows.h"
+#include "reports/html/league_sites.h"
+#include "reports/saved_report.h"
 
 namespace {
 
@@ -31,6 +34,25 @@ void ViewLeagueFixtureSeries(int homeSlot, int awaySlot) {
     const int cell = LeagueGridIndex(homeSlot, awaySlot);
     platform::SendWindowMessage(platform::MainWindow(),
                                 {platform::kCommandMessage, kResultsCommand, cell + 1});
+}
+
+void RunLeagueReportButton(platform::WindowId box, int id, const LeagueBoxReport& report) {
+    if (id == kLeagueBoxPrintButton) {
+        report.print();
+    } else if (id == kLeagueBoxFileButton) {
+        SaveReportAsText(report.textName, report.writeText);
+    } else if (id == kLeagueBoxMailButton) {
+        report.mail();
+    } else if (id == kLeagueBoxHtmlButton && (Options.outputBits & kExtendedLeagueHtml) != 0) {
+        // The league's whole site, beside the database.
+        WriteRunningLeagueSite();
+        return;
+    } else if (id == kLeagueBoxHtmlButton) {
+        SaveReportAsHtml(report.htmlName, report.writeHtml);
+    } else {
+        return;
+    }
+    platform::FocusControl(box, kLeagueBoxOkButton);
 }
 
 void SizeBoxFace(platform::WindowId box, int width, int height) {

@@ -17,19 +17,12 @@
 #include "platform/dialogs.h"
 #include "platform/windows.h"
 #include "reports/html/league_html.h"
-#include "reports/html/league_sites.h"
 #include "reports/mail/mail_launchers.h"
 #include "reports/print/league_print.h"
-#include "reports/saved_report.h"
 #include "reports/text/league_text.h"
 
 namespace {
 
-constexpr int kOkButton = 150;
-constexpr int kPrintButton = 152;
-constexpr int kFileButton = 153;
-constexpr int kMailButton = 154;
-constexpr int kHtmlButton = 155;
 constexpr int kFirstColumnHead = 200;
 constexpr int kFirstRowHead = 300;
 constexpr int kFirstCell = 400;
@@ -97,16 +90,18 @@ void LayOutResultsBox(platform::WindowId box) {
     const int fileWidth = narrow ? kLetterWidth : kFileWidth;
     const int mailWidth = narrow ? kLetterWidth : kMailWidth;
     const int htmlWidth = narrow ? kLetterWidth : kHtmlWidth;
-    platform::SetControlText(box, kPrintButton, narrow ? "P" : "Print");
-    platform::SetControlText(box, kFileButton, narrow ? "F" : "File");
-    platform::SetControlText(box, kMailButton, narrow ? "M" : "Mail");
-    platform::SetControlText(box, kHtmlButton, narrow ? "H" : "HTML");
-    PlaceControlInDialogUnits(box, kOkButton, (width - 32) / 2, height - 22, 32, 16);
-    PlaceControlInDialogUnits(box, kPrintButton, 6, height - 21, printWidth, 14);
-    PlaceControlInDialogUnits(box, kFileButton, 8 + printWidth, height - 21, fileWidth, 14);
-    PlaceControlInDialogUnits(box, kMailButton, width - 6 - htmlWidth - mailWidth, height - 21,
-                              mailWidth, 14);
-    PlaceControlInDialogUnits(box, kHtmlButton, width - 6 - htmlWidth, height - 21, htmlWidth, 14);
+    platform::SetControlText(box, kLeagueBoxPrintButton, narrow ? "P" : "Print");
+    platform::SetControlText(box, kLeagueBoxFileButton, narrow ? "F" : "File");
+    platform::SetControlText(box, kLeagueBoxMailButton, narrow ? "M" : "Mail");
+    platform::SetControlText(box, kLeagueBoxHtmlButton, narrow ? "H" : "HTML");
+    PlaceControlInDialogUnits(box, kLeagueBoxOkButton, (width - 32) / 2, height - 22, 32, 16);
+    PlaceControlInDialogUnits(box, kLeagueBoxPrintButton, 6, height - 21, printWidth, 14);
+    PlaceControlInDialogUnits(box, kLeagueBoxFileButton, 8 + printWidth, height - 21, fileWidth,
+                              14);
+    PlaceControlInDialogUnits(box, kLeagueBoxMailButton, width - 6 - htmlWidth - mailWidth,
+                              height - 21, mailWidth, 14);
+    PlaceControlInDialogUnits(box, kLeagueBoxHtmlButton, width - 6 - htmlWidth, height - 21,
+                              htmlWidth, 14);
 }
 
 void InitResultsBox(platform::WindowId box) {
@@ -114,7 +109,7 @@ void InitResultsBox(platform::WindowId box) {
     LayOutResultsBox(box);
     FillCells(box);
     CentreDialog(box);
-    platform::FocusControl(box, kOkButton);
+    platform::FocusControl(box, kLeagueBoxOkButton);
 }
 
 void ResultsBoxCommand(platform::WindowId box, int id) {
@@ -126,28 +121,15 @@ void ResultsBoxCommand(platform::WindowId box, int id) {
         }
         return;
     }
-    if (id == kPrintButton) {
-        PrintLeagueResults();
-    } else if (id == kFileButton) {
-        SaveReportAsText("LResults.txt", WriteLeagueResultsText);
-    } else if (id == kMailButton) {
-        MailLeagueResults();
-    } else if (id == kHtmlButton && (Options.outputBits & kExtendedLeagueHtml) != 0) {
-        // The league's whole site, beside the database.
-        WriteRunningLeagueSite();
-        return;
-    } else if (id == kHtmlButton) {
-        SaveReportAsHtml("LResults.htm", WriteLeagueResultsHtml);
-    } else {
-        return;
-    }
-    platform::FocusControl(box, kOkButton);
+    RunLeagueReportButton(box, id,
+                          {PrintLeagueResults, "LResults.txt", WriteLeagueResultsText,
+                           [] { MailLeagueResults(); }, "LResults.htm", WriteLeagueResultsHtml});
 }
 
 void LeagueResultsBoxProc(platform::WindowId box, const platform::Message& message) {
     if (message.number == platform::kInitDialogMessage) {
         InitResultsBox(box);
-    } else if (!platform::EndShowingBox(box, message, kOkButton) &&
+    } else if (!platform::EndShowingBox(box, message, kLeagueBoxOkButton) &&
                message.number == platform::kCommandMessage) {
         ResultsBoxCommand(box, int(message.wParam & 0xFFFF));
     }

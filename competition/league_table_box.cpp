@@ -17,19 +17,12 @@
 #include "platform/dialogs.h"
 #include "platform/windows.h"
 #include "reports/html/league_html.h"
-#include "reports/html/league_sites.h"
 #include "reports/mail/mail_launchers.h"
 #include "reports/print/league_print.h"
-#include "reports/saved_report.h"
 #include "reports/text/league_text.h"
 
 namespace {
 
-constexpr int kOkButton = 150;
-constexpr int kPrintButton = 152;
-constexpr int kFileButton = 153;
-constexpr int kMailButton = 154;
-constexpr int kHtmlButton = 155;
 constexpr int kGridCells = 88;
 constexpr int kBoxWidth = 312;
 constexpr int kHeadLine = 1;
@@ -55,17 +48,18 @@ void LayOutLeagueTableBox(platform::WindowId box) {
     SizeBoxFace(box, width, height);
     const int right = width * 4 / platform::kDialogCharWidth;
     const int bottom = height * 8 / platform::kDialogCharHeight;
-    PlaceControlInDialogUnits(box, kOkButton, (right - 32) / 2, bottom - 24, 32, 16);
-    PlaceControlInDialogUnits(box, kPrintButton, 8, bottom - 23, kOutputButtonWidth, 14);
-    PlaceControlInDialogUnits(box, kFileButton, 10 + kOutputButtonWidth, bottom - 23,
+    PlaceControlInDialogUnits(box, kLeagueBoxOkButton, (right - 32) / 2, bottom - 24, 32, 16);
+    PlaceControlInDialogUnits(box, kLeagueBoxPrintButton, 8, bottom - 23, kOutputButtonWidth, 14);
+    PlaceControlInDialogUnits(box, kLeagueBoxFileButton, 10 + kOutputButtonWidth, bottom - 23,
                               kOutputButtonWidth, 14);
-    PlaceControlInDialogUnits(box, kMailButton, right - 8 - kOutputButtonWidth - kMailButtonWidth,
-                              bottom - 23, kMailButtonWidth, 14);
-    PlaceControlInDialogUnits(box, kHtmlButton, right - 8 - kOutputButtonWidth, bottom - 23,
-                              kOutputButtonWidth, 14);
+    PlaceControlInDialogUnits(box, kLeagueBoxMailButton,
+                              right - 8 - kOutputButtonWidth - kMailButtonWidth, bottom - 23,
+                              kMailButtonWidth, 14);
+    PlaceControlInDialogUnits(box, kLeagueBoxHtmlButton, right - 8 - kOutputButtonWidth,
+                              bottom - 23, kOutputButtonWidth, 14);
     Grid = LayOutAveragesGrid(box, kGridCells);
     CentreDialog(box);
-    platform::FocusControl(box, kOkButton);
+    platform::FocusControl(box, kLeagueBoxOkButton);
 }
 
 std::string RateText(std::int32_t runs, std::int32_t wickets) {
@@ -140,27 +134,14 @@ void LeagueTableBoxProc(platform::WindowId box, const platform::Message& message
     default:
         break;
     }
-    if (platform::EndShowingBox(box, message, kOkButton) ||
+    if (platform::EndShowingBox(box, message, kLeagueBoxOkButton) ||
         message.number != platform::kCommandMessage) {
         return;
     }
     const int id = int(message.wParam & 0xFFFF);
-    if (id == kPrintButton) {
-        PrintLeagueTable();
-    } else if (id == kFileButton) {
-        SaveReportAsText("LTable.txt", WriteLeagueTableText);
-    } else if (id == kMailButton) {
-        MailLeagueTable();
-    } else if (id == kHtmlButton && (Options.outputBits & kExtendedLeagueHtml) != 0) {
-        // The league's whole site, beside the database.
-        WriteRunningLeagueSite();
-        return;
-    } else if (id == kHtmlButton) {
-        SaveReportAsHtml("LTable.htm", WriteLeagueTableHtml);
-    } else {
-        return;
-    }
-    platform::FocusControl(box, kOkButton);
+    RunLeagueReportButton(box, id,
+                          {PrintLeagueTable, "LTable.txt", WriteLeagueTableText,
+                           [] { MailLeagueTable(); }, "LTable.htm", WriteLeagueTableHtml});
 }
 
 } // namespace

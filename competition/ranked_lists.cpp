@@ -190,6 +190,15 @@ int RankByRate(std::vector<float>& rates, RateOfPlayer rateOf, bool lowerFirst) 
     return WriteSortIndex(entries);
 }
 
+// The keys of the runs lists and of the wickets lists.
+CareerKey BattingRuns(const PlayerStructure& p) {
+    return CareerKey{Batting(p).tests, Batting(p).runs, Batting(p).average};
+}
+
+CareerKey BowlingWickets(const PlayerStructure& p) {
+    return CareerKey{Bowling(p).tests, Bowling(p).wickets, Bowling(p).average};
+}
+
 } // namespace
 
 bool IsRateList(RankedList list) {
@@ -201,19 +210,11 @@ bool IsNamedPlayer(const PlayerStructure& player) {
 }
 
 int RankRunsTests() {
-    return RankByCount(
-        [](const PlayerStructure& p) {
-            return CareerKey{Batting(p).tests, Batting(p).runs, Batting(p).average};
-        },
-        true);
+    return RankByCount(BattingRuns, true);
 }
 
 int RankBattingAverage() {
-    return RankByAverage(
-        [](const PlayerStructure& p) {
-            return CareerKey{Batting(p).tests, Batting(p).runs, Batting(p).average};
-        },
-        false);
+    return RankByAverage(BattingRuns, false);
 }
 
 int RankHundreds() {
@@ -225,17 +226,11 @@ int RankHundreds() {
 }
 
 int RankWickets() {
-    return RankWicketsByCount([](const PlayerStructure& p) {
-        return CareerKey{Bowling(p).tests, Bowling(p).wickets, Bowling(p).average};
-    });
+    return RankWicketsByCount(BowlingWickets);
 }
 
 int RankBowlingAverage() {
-    return RankByAverage(
-        [](const PlayerStructure& p) {
-            return CareerKey{Bowling(p).tests, Bowling(p).wickets, Bowling(p).average};
-        },
-        true);
+    return RankByAverage(BowlingWickets, true);
 }
 
 int RankFielderTests() {
