@@ -8,16 +8,11 @@
 #include "reports/html/averages_html.h"
 #include "reports/mail/mail_launchers.h"
 #include "reports/print/averages_print.h"
-#include "reports/saved_report.h"
+#include "reports/report_buttons.h"
 #include "reports/text/averages_text.h"
 
 namespace {
 
-constexpr int kOkButton = 150;
-constexpr int kPrintButton = 152;
-constexpr int kFileButton = 153;
-constexpr int kMailButton = 154;
-constexpr int kHtmlButton = 155;
 // Room under the list for the buttons, in pixels.
 constexpr int kButtonRoom = 36;
 
@@ -38,30 +33,22 @@ void LayOutAveragesBox(platform::WindowId box, AveragesBoxState& state, int colu
     // A line under the last player's row, then the buttons.
     const int rows = firstRow + ListedSlotCount(state.source) + 1;
     state.list = FitListToRows(box, columns, rows, kButtonRoom,
-                               {kOkButton, kPrintButton, kFileButton, kMailButton, kHtmlButton});
+                               {kReportOkButton, kReportPrintButton, kReportFileButton,
+                                kReportMailButton, kReportHtmlButton});
     CentreDialog(box);
-    platform::FocusControl(box, kOkButton);
+    platform::FocusControl(box, kReportOkButton);
 }
 
 void HandleAveragesBoxCommand(platform::WindowId box, const platform::Message& message,
                               const AveragesSource& source, bool outputs) {
-    if (platform::EndShowingBox(box, message, kOkButton) || !outputs ||
+    if (platform::EndShowingBox(box, message, kReportOkButton) || !outputs ||
         message.number != platform::kCommandMessage) {
         return;
     }
-    const int id = int(message.wParam & 0xFFFF);
-    if (id == kPrintButton) {
-        PrintSquadAverages(source.subject, source.kind);
-    } else if (id == kFileButton) {
-        SaveReportAsText("Averages.txt",
-                         [&source] { WriteSquadAveragesText(source.subject, source.kind); });
-    } else if (id == kMailButton) {
-        MailSquadAverages(source.subject, source.kind);
-    } else if (id == kHtmlButton) {
-        SaveReportAsHtml("Averages.htm",
-                         [&source] { WriteSquadAveragesHtml(source.subject, source.kind); });
-    } else {
-        return;
-    }
-    platform::FocusControl(box, kOkButton);
+    RunReportButton(box, int(message.wParam & 0xFFFF),
+                    {"Averages.txt", "Averages.htm",
+                     [&source] { WriteSquadAveragesText(source.subject, source.kind); },
+                     [&source] { WriteSquadAveragesHtml(source.subject, source.kind); },
+                     [&source] { PrintSquadAverages(source.subject, source.kind); },
+                     [&source] { MailSquadAverages(source.subject, source.kind); }});
 }

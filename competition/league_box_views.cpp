@@ -5,11 +5,9 @@
 #include "competition/league_start.h"
 #include "competition/state.h"
 #include "data/state.h"
-#include "platform/controls.h"
 #include "platform/dialog_template.h"
 #include "platform/windows.h"
 #include "reports/html/league_sites.h"
-#include "reports/saved_report.h"
 
 namespace {
 
@@ -36,23 +34,12 @@ void ViewLeagueFixtureSeries(int homeSlot, int awaySlot) {
                                 {platform::kCommandMessage, kResultsCommand, cell + 1});
 }
 
-void RunLeagueReportButton(platform::WindowId box, int id, const LeagueBoxReport& report) {
-    if (id == kLeagueBoxPrintButton) {
-        report.print();
-    } else if (id == kLeagueBoxFileButton) {
-        SaveReportAsText(report.textName, report.writeText);
-    } else if (id == kLeagueBoxMailButton) {
-        report.mail();
-    } else if (id == kLeagueBoxHtmlButton && (Options.outputBits & kExtendedLeagueHtml) != 0) {
-        // The league's whole site, beside the database.
+void RunLeagueReportButton(platform::WindowId box, int id, const ReportButtons& report) {
+    if (id == kReportHtmlButton && (Options.outputBits & kExtendedLeagueHtml) != 0) {
         WriteRunningLeagueSite();
         return;
-    } else if (id == kLeagueBoxHtmlButton) {
-        SaveReportAsHtml(report.htmlName, report.writeHtml);
-    } else {
-        return;
     }
-    platform::FocusControl(box, kLeagueBoxOkButton);
+    RunReportButton(box, id, report);
 }
 
 void SizeBoxFace(platform::WindowId box, int width, int height) {

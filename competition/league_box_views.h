@@ -3,28 +3,11 @@
 #pragma once
 
 #include "platform/types.h"
+#include "reports/report_buttons.h"
 
-// The buttons under the league's table and results boxes.
-inline constexpr int kLeagueBoxOkButton = 150;
-inline constexpr int kLeagueBoxPrintButton = 152;
-inline constexpr int kLeagueBoxFileButton = 153;
-inline constexpr int kLeagueBoxMailButton = 154;
-inline constexpr int kLeagueBoxHtmlButton = 155;
-
-// The report a league box's Print, File, Mail and HTML buttons give, and its default file names.
-struct LeagueBoxReport {
-    bool (*print)();
-    const char* textName;
-    void (*writeText)();
-    void (*mail)();
-    const char* htmlName;
-    void (*writeHtml)();
-};
-
-// Carries out the report button with that id, if it is one: the HTML button writes the league's
-// whole site instead while the extended league pages are chosen. OK takes the focus back after
-// the others.
-void RunLeagueReportButton(platform::WindowId box, int id, const LeagueBoxReport& report);
+// Carries out the report button with that id, if it is one, as every report box does, except
+// that the HTML button writes the league's whole site while the extended league pages are chosen.
+void RunLeagueReportButton(platform::WindowId box, int id, const ReportButtons& report);
 
 // Opens the series of the fixture with that home and away slot in the series summary through
 // the Results command. While the league is being played the fixture in progress is first kept

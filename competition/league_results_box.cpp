@@ -90,18 +90,17 @@ void LayOutResultsBox(platform::WindowId box) {
     const int fileWidth = narrow ? kLetterWidth : kFileWidth;
     const int mailWidth = narrow ? kLetterWidth : kMailWidth;
     const int htmlWidth = narrow ? kLetterWidth : kHtmlWidth;
-    platform::SetControlText(box, kLeagueBoxPrintButton, narrow ? "P" : "Print");
-    platform::SetControlText(box, kLeagueBoxFileButton, narrow ? "F" : "File");
-    platform::SetControlText(box, kLeagueBoxMailButton, narrow ? "M" : "Mail");
-    platform::SetControlText(box, kLeagueBoxHtmlButton, narrow ? "H" : "HTML");
-    PlaceControlInDialogUnits(box, kLeagueBoxOkButton, (width - 32) / 2, height - 22, 32, 16);
-    PlaceControlInDialogUnits(box, kLeagueBoxPrintButton, 6, height - 21, printWidth, 14);
-    PlaceControlInDialogUnits(box, kLeagueBoxFileButton, 8 + printWidth, height - 21, fileWidth,
-                              14);
-    PlaceControlInDialogUnits(box, kLeagueBoxMailButton, width - 6 - htmlWidth - mailWidth,
+    platform::SetControlText(box, kReportPrintButton, narrow ? "P" : "Print");
+    platform::SetControlText(box, kReportFileButton, narrow ? "F" : "File");
+    platform::SetControlText(box, kReportMailButton, narrow ? "M" : "Mail");
+    platform::SetControlText(box, kReportHtmlButton, narrow ? "H" : "HTML");
+    PlaceControlInDialogUnits(box, kReportOkButton, (width - 32) / 2, height - 22, 32, 16);
+    PlaceControlInDialogUnits(box, kReportPrintButton, 6, height - 21, printWidth, 14);
+    PlaceControlInDialogUnits(box, kReportFileButton, 8 + printWidth, height - 21, fileWidth, 14);
+    PlaceControlInDialogUnits(box, kReportMailButton, width - 6 - htmlWidth - mailWidth,
                               height - 21, mailWidth, 14);
-    PlaceControlInDialogUnits(box, kLeagueBoxHtmlButton, width - 6 - htmlWidth, height - 21,
-                              htmlWidth, 14);
+    PlaceControlInDialogUnits(box, kReportHtmlButton, width - 6 - htmlWidth, height - 21, htmlWidth,
+                              14);
 }
 
 void InitResultsBox(platform::WindowId box) {
@@ -109,7 +108,7 @@ void InitResultsBox(platform::WindowId box) {
     LayOutResultsBox(box);
     FillCells(box);
     CentreDialog(box);
-    platform::FocusControl(box, kLeagueBoxOkButton);
+    platform::FocusControl(box, kReportOkButton);
 }
 
 void ResultsBoxCommand(platform::WindowId box, int id) {
@@ -122,14 +121,15 @@ void ResultsBoxCommand(platform::WindowId box, int id) {
         return;
     }
     RunLeagueReportButton(box, id,
-                          {PrintLeagueResults, "LResults.txt", WriteLeagueResultsText,
-                           [] { MailLeagueResults(); }, "LResults.htm", WriteLeagueResultsHtml});
+                          {"LResults.txt", "LResults.htm", WriteLeagueResultsText,
+                           WriteLeagueResultsHtml, [] { PrintLeagueResults(); },
+                           [] { MailLeagueResults(); }});
 }
 
 void LeagueResultsBoxProc(platform::WindowId box, const platform::Message& message) {
     if (message.number == platform::kInitDialogMessage) {
         InitResultsBox(box);
-    } else if (!platform::EndShowingBox(box, message, kLeagueBoxOkButton) &&
+    } else if (!platform::EndShowingBox(box, message, kReportOkButton) &&
                message.number == platform::kCommandMessage) {
         ResultsBoxCommand(box, int(message.wParam & 0xFFFF));
     }

@@ -48,18 +48,18 @@ void LayOutLeagueTableBox(platform::WindowId box) {
     SizeBoxFace(box, width, height);
     const int right = width * 4 / platform::kDialogCharWidth;
     const int bottom = height * 8 / platform::kDialogCharHeight;
-    PlaceControlInDialogUnits(box, kLeagueBoxOkButton, (right - 32) / 2, bottom - 24, 32, 16);
-    PlaceControlInDialogUnits(box, kLeagueBoxPrintButton, 8, bottom - 23, kOutputButtonWidth, 14);
-    PlaceControlInDialogUnits(box, kLeagueBoxFileButton, 10 + kOutputButtonWidth, bottom - 23,
+    PlaceControlInDialogUnits(box, kReportOkButton, (right - 32) / 2, bottom - 24, 32, 16);
+    PlaceControlInDialogUnits(box, kReportPrintButton, 8, bottom - 23, kOutputButtonWidth, 14);
+    PlaceControlInDialogUnits(box, kReportFileButton, 10 + kOutputButtonWidth, bottom - 23,
                               kOutputButtonWidth, 14);
-    PlaceControlInDialogUnits(box, kLeagueBoxMailButton,
+    PlaceControlInDialogUnits(box, kReportMailButton,
                               right - 8 - kOutputButtonWidth - kMailButtonWidth, bottom - 23,
                               kMailButtonWidth, 14);
-    PlaceControlInDialogUnits(box, kLeagueBoxHtmlButton, right - 8 - kOutputButtonWidth,
-                              bottom - 23, kOutputButtonWidth, 14);
+    PlaceControlInDialogUnits(box, kReportHtmlButton, right - 8 - kOutputButtonWidth, bottom - 23,
+                              kOutputButtonWidth, 14);
     Grid = LayOutAveragesGrid(box, kGridCells);
     CentreDialog(box);
-    platform::FocusControl(box, kLeagueBoxOkButton);
+    platform::FocusControl(box, kReportOkButton);
 }
 
 std::string RateText(std::int32_t runs, std::int32_t wickets) {
@@ -134,14 +134,14 @@ void LeagueTableBoxProc(platform::WindowId box, const platform::Message& message
     default:
         break;
     }
-    if (platform::EndShowingBox(box, message, kLeagueBoxOkButton) ||
+    if (platform::EndShowingBox(box, message, kReportOkButton) ||
         message.number != platform::kCommandMessage) {
         return;
     }
     const int id = int(message.wParam & 0xFFFF);
     RunLeagueReportButton(box, id,
-                          {PrintLeagueTable, "LTable.txt", WriteLeagueTableText,
-                           [] { MailLeagueTable(); }, "LTable.htm", WriteLeagueTableHtml});
+                          {"LTable.txt", "LTable.htm", WriteLeagueTableText, WriteLeagueTableHtml,
+                           [] { PrintLeagueTable(); }, [] { MailLeagueTable(); }});
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "platform/dialogs.h"
 #include "reports/formatted.h"
 #include "reports/result_shares.h"
-#include "reports/saved_report.h"
 
 namespace {
 
@@ -39,11 +38,11 @@ void ShowResultFields(platform::WindowId box, const ResultsBlock* results) {
 }
 
 void RunDetailsBox(std::string_view templateName, const std::vector<PickerEntry>& entries,
-                   ShowDetails show, std::uint16_t& shown, const DetailsReport& report,
+                   ShowDetails show, std::uint16_t& shown, const ReportButtons& report,
                    const DetailsButton& otherButton) {
     platform::RunDialog(templateName,
                         [&](platform::WindowId box, const platform::Message& message) {
-                            if (platform::EndShowingBox(box, message, kDetailsOkButton)) {
+                            if (platform::EndShowingBox(box, message, kReportOkButton)) {
                                 return;
                             }
                             if (message.number == platform::kInitDialogMessage) {
@@ -63,20 +62,8 @@ void RunDetailsBox(std::string_view templateName, const std::vector<PickerEntry>
                                 show(box, shown);
                                 return;
                             }
-                            if (id == kDetailsPrintButton) {
-                                report.print();
-                            } else if (id == kDetailsFileButton) {
-                                SaveReportAsText(report.textName, report.writeText);
-                            } else if (id == kDetailsMailButton) {
-                                report.mail();
-                            } else if (id == kDetailsHtmlButton) {
-                                SaveReportAsHtml(report.htmlName, report.writeHtml);
-                            } else {
-                                if (otherButton) {
-                                    otherButton(box, id);
-                                }
-                                return;
+                            if (!RunReportButton(box, id, report) && otherButton) {
+                                otherButton(box, id);
                             }
-                            platform::FocusControl(box, kDetailsOkButton);
                         });
 }

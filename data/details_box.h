@@ -10,24 +10,9 @@
 #include "data/record_picker.h"
 #include "data/stats_records.h"
 #include "platform/types.h"
+#include "reports/report_buttons.h"
 
-inline constexpr int kDetailsOkButton = 150;
-inline constexpr int kDetailsPrintButton = 152;
-inline constexpr int kDetailsFileButton = 153;
-inline constexpr int kDetailsMailButton = 154;
-inline constexpr int kDetailsHtmlButton = 155;
 inline constexpr int kDetailsList = 200;
-
-// The report of a details box as its File and HTML buttons save it, its Print button prints it
-// and its Mail button mails it.
-struct DetailsReport {
-    std::string_view textName;
-    std::string_view htmlName;
-    std::function<void()> writeText;
-    std::function<void()> writeHtml;
-    std::function<void()> print;
-    std::function<void()> mail;
-};
 
 // The Tests played as "%d" in 201 and the wins, losses, draws and ties in 202-205 with their
 // shares in 206-209; all empty without results.
@@ -41,5 +26,5 @@ using DetailsButton = std::function<void(platform::WindowId box, int id)>;
 // the report, File and HTML save it through the Save As dialog and Mail mails it, each with the
 // focus back on OK; OK and a close end it. Any other button goes to the handler.
 void RunDetailsBox(std::string_view templateName, const std::vector<PickerEntry>& entries,
-                   ShowDetails show, std::uint16_t& shown, const DetailsReport& report,
+                   ShowDetails show, std::uint16_t& shown, const ReportButtons& report,
                    const DetailsButton& otherButton = {});

@@ -23,7 +23,7 @@ void ShowGroundDetails(platform::WindowId box, std::uint16_t index) {
 void RunGroundBox() {
     const std::vector<PickerEntry> entries = GroundListEntries(0);
     std::uint16_t shown = kNone16;
-    const DetailsReport report{"Ground.txt",
+    const ReportButtons report{"Ground.txt",
                                "Ground.htm",
                                [&shown] { WriteGroundDetailsText(shown); },
                                [&shown] { WriteGroundDetailsHtml(shown); },

@@ -95,7 +95,7 @@ void ShowPlayerDetails(platform::WindowId box, std::uint16_t index) {
 void RunPlayerBox() {
     const std::vector<PickerEntry> entries = PlayerListEntries(0);
     std::uint16_t shown = kNone16;
-    const DetailsReport report{"Player.txt",
+    const ReportButtons report{"Player.txt",
                                "Player.htm",
                                [&shown] { WritePlayerDetailsText(shown); },
                                [&shown] { WritePlayerDetailsHtml(shown); },

@@ -58,7 +58,7 @@ void OpenSquadFigures(platform::WindowId box, int id, std::uint16_t squad) {
     default:
         return;
     }
-    platform::FocusControl(box, kDetailsOkButton);
+    platform::FocusControl(box, kReportOkButton);
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void OpenSquadFigures(platform::WindowId box, int id, std::uint16_t squad) {
 void RunSquadBox() {
     const std::vector<PickerEntry> entries = SquadListEntries(0);
     std::uint16_t shown = kNone16;
-    const DetailsReport report{"Squad.txt",
+    const ReportButtons report{"Squad.txt",
                                "Squad.htm",
                                [&shown] { WriteSquadDetailsText(shown, kHighestRatingsTable); },
                                [&shown] { WriteSquadDetailsHtml(shown, kHighestRatingsTable); },
