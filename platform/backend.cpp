@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/menu.h"
+#include "platform/message_queue.h"
 #include "platform/printing.h"
 #include "platform/windows.h"
 
@@ -16,6 +17,7 @@ Backend* installed = nullptr;
 
 void InstallBackend(Backend& backend) {
     installed = &backend;
+    ListenForPosts(backend.wantsPostNotices() ? &backend : nullptr);
 }
 
 Backend& ActiveBackend() {

@@ -33,8 +33,12 @@ class Backend {
     // A dialog was ended; runModalDialog returns once control reaches it.
     virtual void dialogEnded(WindowId dialog) = 0;
 
-    // A message was posted or released: one more turn of the loop should deliver one.
-    virtual void messagePosted() = 0;
+    // Whether the back end hears of every message posted or released: one whose own loop must be
+    // woken to deliver it. One that delivers only when the program asks needs no word of them.
+    virtual bool wantsPostNotices() const { return false; }
+    // A message was posted or released: one more turn of the loop should deliver one. Called only
+    // where wantsPostNotices().
+    virtual void messagePosted() {}
     virtual int runMessageLoop() = 0;
     virtual void quitMessageLoop(int code) = 0;
 

@@ -20,28 +20,36 @@ struct Posted {
 // The queue: the slots from the read position up to the write position hold the messages
 // waiting, oldest first. Both go back to the first slot whenever they meet, and the slots are
 // kept, so that posting a message and handing one on neither allocate nor move the others.
-std::vector<Posted> queue;
+// There is always a free slot at the write position, so that a post stores its message first.
+std::vector<Posted> queue(16);
 std::size_t front = 0;
 std::size_t back = 0;
 std::vector<WindowId> holds; // innermost last
+Backend* postListener = nullptr;
 
-// Gives the queue twice the slots; kept apart from the post that finds a slot free.
+// Gives the queue twice the slots; kept apart from the post that filled the last one.
 [[gnu::noinline]] void GrowQueue() {
-    queue.resize(std::max<std::size_t>(16, 2 * queue.size()));
+    queue.resize(2 * queue.size());
 }
 
-void RemoveQueued(std::size_t index) {
-    if (index == front) {
-        ++front;
-    } else {
-        const auto slot = queue.begin() + std::ptrdiff_t(index);
-        std::move(slot + 1, queue.begin() + std::ptrdiff_t(back), slot);
-        --back;
+void NoticePost() {
+    if (postListener != nullptr) {
+        postListener->messagePosted();
     }
-    if (front == back) {
+}
+
+void RemoveFirst() {
+    if (++front == back) {
         front = 0;
         back = 0;
     }
+}
+
+// Removes a message from behind the first, moving up those after it.
+void RemoveBehindFirst(std::size_t index) {
+    const auto slot = queue.begin() + std::ptrdiff_t(index);
+    std::move(slot + 1, queue.begin() + std::ptrdiff_t(back), slot);
+    --back;
 }
 
 bool BelongsTo(WindowId window, WindowId ancestor) {
@@ -62,14 +70,47 @@ bool HoldLetsThrough(WindowId window) {
     return holds.back() != kNoWindow && BelongsTo(window, holds.back());
 }
 
+// Whether the message may be handed on now: to a window whose procedure is not running and that
+// no hold keeps waiting, or dropped, its window gone. Gives the window's record, null when gone.
+bool MayHandOn(const Posted& posted, WindowRecord*& record) {
+    record = MutableWindow(posted.window);
+    return record == nullptr || (record->runningCalls == 0 && HoldLetsThrough(posted.window));
+}
+
+// Hands the message to the window's procedure; one whose window is gone is dropped.
+void HandOn(WindowRecord* record, const Message& message) {
+    if (record != nullptr) {
+        CallWindowProcedure(*record, message);
+    }
+}
+
+// Hands on the first message behind the first one that may be handed on now. False when none
+// may. Kept apart from the delivery, which nearly always takes the first message.
+[[gnu::noinline]] bool DeliverFromBehindFirst() {
+    for (std::size_t i = front + 1; i < back; ++i) {
+        WindowRecord* record = nullptr;
+        if (MayHandOn(queue[i], record)) {
+            const Message message = queue[i].message;
+            RemoveBehindFirst(i);
+            HandOn(record, message);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
+void ListenForPosts(Backend* backend) {
+    postListener = backend;
+}
+
 void PostWindowMessage(WindowId window, const Message& message) {
+    queue[back++] = {window, message};
     if (back == queue.size()) {
         GrowQueue();
     }
-    queue[back++] = {window, message};
-    ActiveBackend().messagePosted();
+    NoticePost();
 }
 
 bool IsMessageQueued(WindowId window, std::uint32_t number) {
@@ -82,19 +123,17 @@ bool IsMessageQueued(WindowId window, std::uint32_t number) {
 }
 
 bool DeliverOneMessage() {
-    for (std::size_t i = front; i < back; ++i) {
-        const Posted posted = queue[i];
-        WindowRecord* record = MutableWindow(posted.window);
-        if (record != nullptr && (record->runningCalls != 0 || !HoldLetsThrough(posted.window))) {
-            continue;
-        }
-        RemoveQueued(i);
-        if (record != nullptr) {
-            CallWindowProcedure(*record, posted.message);
-        }
-        return true;
+    if (front == back) {
+        return false;
     }
-    return false;
+    WindowRecord* record = nullptr;
+    if (!MayHandOn(queue[front], record)) {
+        return DeliverFromBehindFirst();
+    }
+    const Message message = queue[front].message;
+    RemoveFirst();
+    HandOn(record, message);
+    return true;
 }
 
 int QueuedMessageCount() {
@@ -118,7 +157,7 @@ ModalHold::~ModalHold() {
         holds.pop_back();
     }
     for (std::size_t i = front; i < back; ++i) {
-        ActiveBackend().messagePosted();
+        NoticePost();
     }
 }
 

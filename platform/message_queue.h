@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Backend;
+
 // Appends the message; it is handled after everything queued before it.
 void PostWindowMessage(WindowId window, const Message& message);
 // Whether a message of that number waits for the window; nothing is removed.
@@ -34,6 +36,9 @@ class ModalHold {
 
 // Whether a modal dialog, box or print job is open.
 bool IsModalOpen();
+
+// For InstallBackend: the back end that hears of every post and release, or none.
+void ListenForPosts(Backend* backend);
 
 // For the tests: the queue emptied and every hold forgotten.
 void ResetMessageQueue();

@@ -32,6 +32,13 @@ void RetireRecord(std::unique_ptr<WindowRecord> record) {
     }
 }
 
+// The record of any window by its id; kept out of line, so that finding the main window's is
+// inlined where it is asked.
+[[gnu::noinline]] WindowRecord* LookUpRecord(WindowId window) {
+    const auto it = windows.find(window);
+    return it == windows.end() ? nullptr : it->second.get();
+}
+
 } // namespace
 
 WindowId AddWindow(WindowRecord record) {
@@ -114,8 +121,7 @@ WindowRecord* MutableWindow(WindowId window) {
     if (window == mainWindow && mainRecord != nullptr) {
         return mainRecord;
     }
-    const auto it = windows.find(window);
-    return it == windows.end() ? nullptr : it->second.get();
+    return LookUpRecord(window);
 }
 
 WindowId ControlWindow(WindowId parent, int controlId) {

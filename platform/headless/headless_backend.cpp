@@ -130,8 +130,6 @@ void HeadlessBackend::runModalDialog(WindowId dialog) {
 
 void HeadlessBackend::dialogEnded(WindowId) {}
 
-void HeadlessBackend::messagePosted() {}
-
 int HeadlessBackend::runUntilIdle() {
     int handled = 0;
     while (!quitRequested && DeliverOneMessage()) {

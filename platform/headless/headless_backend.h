@@ -78,7 +78,6 @@ class HeadlessBackend : public Backend {
     int measureText(const Font& font, std::string_view text) override;
     void runModalDialog(WindowId dialog) override;
     void dialogEnded(WindowId dialog) override;
-    void messagePosted() override;
     int runMessageLoop() override;
     void quitMessageLoop(int code) override;
     void menuChanged() override;

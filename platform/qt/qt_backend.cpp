@@ -265,6 +265,10 @@ void QtBackend::dialogEnded(WindowId dialog) {
     }
 }
 
+bool QtBackend::wantsPostNotices() const {
+    return true;
+}
+
 void QtBackend::messagePosted() {
     QCoreApplication::postEvent(this, new QEvent(kDeliverEvent));
 }

@@ -34,6 +34,7 @@ class QtBackend : public QObject, public Backend {
     int measureText(const Font& font, std::string_view text) override;
     void runModalDialog(WindowId dialog) override;
     void dialogEnded(WindowId dialog) override;
+    bool wantsPostNotices() const override;
     void messagePosted() override;
     int runMessageLoop() override;
     void quitMessageLoop(int code) override;

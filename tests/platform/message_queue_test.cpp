@@ -160,6 +160,32 @@ TEST_F(Queue, AProcedureThatDestroysItsOwnWindowFinishesItsCalls) {
     EXPECT_EQ(platform::QueuedMessageCount(), 0);
 }
 
+// A back end whose own loop must be woken hears of each message posted, and of each one still
+// waiting when a hold ends; once the headless one is back, nothing hears of them.
+class WakingBackend : public platform::HeadlessBackend {
+  public:
+    bool wantsPostNotices() const override { return true; }
+    void messagePosted() override { ++notices; }
+    int notices = 0;
+};
+
+TEST_F(Queue, ABackEndThatWantsThemHearsOfEveryPostAndRelease) {
+    WakingBackend waking;
+    platform::InstallBackend(waking);
+    platform::PostWindowMessage(main, {kStep, 1, 0});
+    {
+        const platform::ModalHold hold;
+        platform::PostWindowMessage(main, {kStep, 2, 0});
+        EXPECT_EQ(waking.notices, 2);
+    }
+    EXPECT_EQ(waking.notices, 4);
+    platform::InstallBackend(Headless());
+    platform::PostWindowMessage(main, {kStep, 3, 0});
+    EXPECT_EQ(waking.notices, 4);
+    Headless().runUntilIdle();
+    EXPECT_EQ(received, (std::vector<std::uint32_t>{1, 2, 3}));
+}
+
 TEST_F(Queue, TheLoopRunsUntilItIsEnded) {
     Headless().onIdle = [&] {
         if (received.size() < 3) {
