@@ -7,6 +7,7 @@
 #include "engine/match_flow.h"
 #include "engine/match_messages.h"
 #include "engine/replay_values.h"
+#include "engine/state.h"
 #include "engine/test_start.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
@@ -51,7 +52,8 @@ bool IsStepOfPlay(std::uint32_t number) {
 }
 
 void HandleMatchMessage(std::uint32_t number, std::uint32_t wParam) {
-    if (IsStepOfPlay(number) && StopReplayAfterFault()) {
+    // The fault is asked first: it is nearly always clear.
+    if (ReplayFault && IsStepOfPlay(number) && StopReplayAfterFault()) {
         return;
     }
     const MatchHandlers& steps = InstalledMatchHandlers();
