@@ -39,10 +39,20 @@ void RetireRecord(std::unique_ptr<WindowRecord> record) {
     return it == windows.end() ? nullptr : it->second.get();
 }
 
+// Lets a record kept aside go; apart from the calls of procedures, which seldom need it.
+[[gnu::noinline]] void ForgetRetiredRecord(const WindowRecord& record) {
+    std::erase_if(destroyedWhileRunning, [&record](const std::unique_ptr<WindowRecord>& kept) {
+        return kept.get() == &record;
+    });
+}
+
 } // namespace
 
 WindowId AddWindow(WindowRecord record) {
     record.id = nextId++;
+    if (const auto* plain = record.procedure.target<decltype(record.plainProcedure)>()) {
+        record.plainProcedure = *plain;
+    }
     const WindowId id = record.id;
     auto added = std::make_unique<WindowRecord>(std::move(record));
     WindowRecord& created = *added;
@@ -220,12 +230,14 @@ void CallWindowProcedure(WindowRecord& record, const Message& message) {
         return;
     }
     ++record.runningCalls;
-    record.procedure(record.id, message);
+    if (record.plainProcedure != nullptr) {
+        record.plainProcedure(record.id, message);
+    } else {
+        record.procedure(record.id, message);
+    }
     // A window its procedure destroyed goes once the last of its calls has returned.
     if (--record.runningCalls == 0 && record.destroyed) {
-        std::erase_if(destroyedWhileRunning, [&record](const std::unique_ptr<WindowRecord>& kept) {
-            return kept.get() == &record;
-        });
+        ForgetRetiredRecord(record);
     }
 }
 

@@ -58,6 +58,8 @@ struct WindowRecord {
     std::string iconName; // a top-level window's icon or a static icon's picture
     Insets frame;         // a top-level window: its title bar, borders and menu bar
     WindowProcedure procedure;
+    // The procedure when it is a plain function, called without the std::function's own call.
+    void (*plainProcedure)(WindowId window, const Message& message) = nullptr;
     int runningCalls = 0;   // calls of the procedure now under way
     bool destroyed = false; // gone from the windows, kept until its procedure returns
 
