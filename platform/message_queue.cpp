@@ -62,12 +62,14 @@ bool BelongsTo(WindowId window, WindowId ancestor) {
     return false;
 }
 
-// Whether an open dialog, box or print job lets the message through to the window.
-bool HoldLetsThrough(WindowId window) {
-    if (holds.empty()) {
-        return true;
-    }
+// Whether the innermost open dialog, box or print job lets the message through to the window.
+// Kept apart from the delivery, which seldom finds one open.
+[[gnu::noinline]] bool InnermostHoldLetsThrough(WindowId window) {
     return holds.back() != kNoWindow && BelongsTo(window, holds.back());
+}
+
+bool HoldLetsThrough(WindowId window) {
+    return holds.empty() || InnermostHoldLetsThrough(window);
 }
 
 // Whether the message may be handed on now: to a window whose procedure is not running and that
@@ -134,6 +136,14 @@ bool DeliverOneMessage() {
     RemoveFirst();
     HandOn(record, message);
     return true;
+}
+
+int DeliverWaitingMessages() {
+    int handed = 0;
+    while (DeliverOneMessage()) {
+        ++handed;
+    }
+    return handed;
 }
 
 int QueuedMessageCount() {

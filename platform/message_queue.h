@@ -17,6 +17,8 @@ bool IsMessageQueued(WindowId window, std::uint32_t number);
 
 // Hands the first message that may be handled now to its window. False when none may.
 bool DeliverOneMessage();
+// Hands on messages one by one until none may be handed on now; the number handed on.
+int DeliverWaitingMessages();
 // The number of messages waiting, deliverable or not.
 int QueuedMessageCount();
 

@@ -27,25 +27,30 @@ int NextTestRecord() {
     return Current.testIndex < CurrentSeries.testCount ? Current.testIndex : -1;
 }
 
+// Gives play that waits for a click its click; false when it waits for none.
+bool GiveAwaitedClick() {
+    if (WaitingForClick != 1) {
+        return false;
+    }
+    PostMainWindowMessage(WM_CONTINUEPLAY, 0);
+    return true;
+}
+
 // One step of the chain: a message handed on (1), a click given to play that waits for one (0),
 // or nothing left to do (-1).
 int StepChain() {
     if (platform::DeliverOneMessage()) {
         return 1;
     }
-    if (WaitingForClick != 1) {
-        return -1;
-    }
-    PostMainWindowMessage(WM_CONTINUEPLAY, 0);
-    return 0;
+    return GiveAwaitedClick() ? 0 : -1;
 }
 
 } // namespace
 
 std::int64_t RunChainUnattended() {
-    std::int64_t handled = 0;
-    for (int step = StepChain(); step >= 0; step = StepChain()) {
-        handled += step;
+    std::int64_t handled = platform::DeliverWaitingMessages();
+    while (GiveAwaitedClick()) {
+        handled += platform::DeliverWaitingMessages();
     }
     return handled;
 }
