@@ -22,6 +22,7 @@ struct Posted {
 // kept, so that posting a message and handing one on neither allocate nor move the others.
 // There is always a free slot at the write position, so that a post stores its message first.
 std::vector<Posted> queue(16);
+std::size_t slots = queue.size(); // kept beside the queue, for the post to compare at one read
 std::size_t front = 0;
 std::size_t back = 0;
 std::vector<WindowId> holds; // innermost last
@@ -29,7 +30,8 @@ Backend* postListener = nullptr;
 
 // Gives the queue twice the slots; kept apart from the post that filled the last one.
 [[gnu::noinline]] void GrowQueue() {
-    queue.resize(2 * queue.size());
+    slots = 2 * slots;
+    queue.resize(slots);
 }
 
 void NoticePost() {
@@ -109,7 +111,7 @@ void ListenForPosts(Backend* backend) {
 
 void PostWindowMessage(WindowId window, const Message& message) {
     queue[back++] = {window, message};
-    if (back == queue.size()) {
+    if (back == slots) {
         GrowQueue();
     }
     NoticePost();

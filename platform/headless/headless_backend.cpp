@@ -262,8 +262,7 @@ void HeadlessBackend::passWaitingEvents() {
     if (whilePrinting) {
         whilePrinting();
     }
-    while (DeliverOneMessage()) {
-    }
+    DeliverWaitingMessages();
 }
 
 void HeadlessBackend::reset() {
