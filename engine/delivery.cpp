@@ -31,9 +31,9 @@ void ShowDotBall() {
 }
 
 // A person's aggression for this pairing takes the place of the player's own.
-void UseAggressionsSetByPerson() {
-    const int striker = Current.striker % 11;
-    const int bowler = Current.bowler % 11;
+void UseAggressionsSetByPerson(const DeliveryPairing& pairing) {
+    const int striker = pairing.striker;
+    const int bowler = pairing.bowler;
     if ((CurrentSeries.sideControl[CurrentInnings->battingSide & 1] & kAggressionSetByPerson) !=
         0) {
         const std::uint16_t set = Current.setBattingAggression[striker][bowler];
@@ -61,11 +61,11 @@ int PlayStroke(const DeliveryDecision& decision) {
     return result;
 }
 
-int PlayLiveDelivery() {
-    UseAggressionsSetByPerson();
+int PlayLiveDelivery(const DeliveryPairing& pairing) {
+    UseAggressionsSetByPerson(pairing);
     CurrentTest->playStopped = 0;
-    CountLegalBall();
-    const DeliveryDecision decision = DecideDelivery(WorkOutDeliveryFigures());
+    CountLegalBall(pairing);
+    const DeliveryDecision decision = DecideDelivery(WorkOutDeliveryFigures(pairing));
     int result = 0;
     switch (decision.kind) {
     case DeliveryKind::kChance:
@@ -134,9 +134,9 @@ int DispatchRecordedOutcome(int code) {
     }
 }
 
-int ReplayDelivery() {
+int ReplayDelivery(const DeliveryPairing& pairing) {
     CurrentTest->playStopped = 0;
-    CountLegalBall();
+    CountLegalBall(pairing);
     return ReplayRecordedOutcome();
 }
 
@@ -148,9 +148,9 @@ int ReplayRecordedOutcome() {
     return DispatchRecordedOutcome(code);
 }
 
-void CountLegalBall() {
-    const int striker = Current.striker % 11;
-    const int bowler = Current.bowler % 11;
+void CountLegalBall(const DeliveryPairing& pairing) {
+    const int striker = pairing.striker;
+    const int bowler = pairing.bowler;
     Current.legalBalls = std::uint16_t(Current.legalBalls + 1);
     BatsmanInnings& batsman = CurrentInnings->batsmen[striker];
     batsman.balls = std::uint16_t(batsman.balls + 1);
@@ -167,12 +167,14 @@ void CountLegalBall() {
 }
 
 void PlayDelivery() {
-    if (ReplayedDeclaration()) {
+    const bool replay = IsReplay();
+    if (replay && ReplayedDeclaration()) {
         PostMainWindowMessageOnce(WM_ENDINNINGS, 0);
         return;
     }
-    const int striker = Current.striker % 11;
-    const int result = IsReplay() ? ReplayDelivery() : PlayLiveDelivery();
+    const DeliveryPairing pairing = CurrentPairing();
+    const int striker = pairing.striker;
+    const int result = replay ? ReplayDelivery(pairing) : PlayLiveDelivery(pairing);
     if (Current.legalBalls == 6) {
         UpdateWeatherAndOutfield();
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "data/state.h"
 #include "engine/condition_modifiers.h"
@@ -56,22 +57,85 @@ int PressureOf(int attack, int opposingAttack) {
     return attack - (20 - opposingAttack) * 2 / 3;
 }
 
+// What a delivery's figures take from the bowler's record, the Test ground and the conditions.
+struct BowlerInputs {
+    std::int8_t bowlingType;
+    std::uint8_t bowlingSkill;
+    std::int8_t morale;
+    bool noBowlerSet;
+    std::uint64_t groundHelp; // the ground's help bytes; 0 for no ground, which helps no one
+    std::uint16_t pitch;
+    std::uint16_t bounce;
+    std::uint16_t ballWear;
+    std::uint16_t weather;
+    bool operator==(const BowlerInputs&) const = default;
+};
+
+// The terms of the figures worked out from those inputs.
+struct BowlerTerms {
+    int skillTerm;
+    int pace;
+    DeliveryConditions conditions;
+};
+
+BowlerInputs ReadBowlerInputs(const PlayerStructure& bowler) {
+    BowlerInputs inputs{};
+    inputs.bowlingType = bowler.bowlingType;
+    inputs.bowlingSkill = bowler.bowlingSkill;
+    inputs.morale = bowler.morale;
+    inputs.noBowlerSet = Current.bowler > 10;
+    if (const GroundStructure* ground = TestGround()) {
+        static_assert(sizeof(ground->help) == sizeof(inputs.groundHelp));
+        std::memcpy(&inputs.groundHelp, &ground->help, sizeof(inputs.groundHelp));
+    }
+    inputs.pitch = Current.pitch;
+    inputs.bounce = Current.bounce;
+    inputs.ballWear = Current.ballWear;
+    inputs.weather = Current.weather;
+    return inputs;
+}
+
+BowlerTerms WorkOutBowlerTerms(const PlayerStructure& bowler) {
+    BowlerTerms terms{};
+    terms.skillTerm =
+        (GroundModifierForBowler(bowler) + bowler.bowlingSkill) * 5 / 2 + bowler.morale;
+    // The bowler's pace class as GetBowlerPaceClass() has it, from his record at hand.
+    terms.pace = PacePenalty(Current.bowler > 10 ? 4 : PaceClassOfBowlingType(bowler.bowlingType));
+    terms.conditions = ReadDeliveryConditions(bowler);
+    return terms;
+}
+
+// The bowler's terms change only with the bowler, the ball's wear and the weather, so the balls
+// of an over mostly share them: they are kept with their inputs and worked out again when those
+// differ.
+const BowlerTerms& BowlerTermsOf(const PlayerStructure& bowler) {
+    static bool known = false;
+    static BowlerInputs keptInputs{};
+    static BowlerTerms keptTerms{};
+    const BowlerInputs inputs = ReadBowlerInputs(bowler);
+    if (!known || !(inputs == keptInputs)) {
+        keptTerms = WorkOutBowlerTerms(bowler);
+        keptInputs = inputs;
+        known = true;
+    }
+    return keptTerms;
+}
+
 } // namespace
 
-DeliveryFigures WorkOutDeliveryFigures() {
+DeliveryFigures WorkOutDeliveryFigures(const DeliveryPairing& pairing) {
     const int batting = CurrentInnings->battingSide & 1;
     const int fielding = CurrentInnings->fieldingSide & 1;
-    const int striker = Current.striker % 11;
-    const int bowlerPosition = Current.bowler % 11;
+    const int striker = pairing.striker;
+    const int bowlerPosition = pairing.bowler;
     const PlayerStructure& batsman = XIPlayer(batting, striker);
     const PlayerStructure& bowler = XIPlayer(fielding, bowlerPosition);
 
     const int fatigue = FatiguePenalty(Current.fielders[bowlerPosition].fatigue);
-    const DeliveryConditions conditions = ReadDeliveryConditions(bowler);
+    const BowlerTerms& terms = BowlerTermsOf(bowler);
+    const DeliveryConditions conditions = terms.conditions;
     const int bowlerConditions = 2 * conditions.bowler;
-    // The bowler's pace class as GetBowlerPaceClass() has it, from his record at hand.
-    const int pace =
-        PacePenalty(Current.bowler > 10 ? 4 : PaceClassOfBowlingType(bowler.bowlingType));
+    const int pace = terms.pace;
 
     DeliveryFigures figures{};
     figures.battingAttack = (batsman.scoringRate - 20) / 10 + Current.teamAggression[batting] +
@@ -87,8 +151,7 @@ DeliveryFigures WorkOutDeliveryFigures() {
     strength = std::max(strength, 6);
     figures.batsmanStrength = std::min(strength, 4 * skill);
 
-    const int skillTerm =
-        (GroundModifierForBowler(bowler) + bowler.bowlingSkill) * 5 / 2 + bowler.morale;
+    const int skillTerm = terms.skillTerm;
     figures.bowlerStrength =
         std::max(skillTerm - fatigue - figures.battingPressure - (pace + 1) / 2, 6);
     figures.chanceRange = std::max(

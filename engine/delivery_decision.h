@@ -1,6 +1,8 @@
 // What a delivery comes to, decided from the players, the conditions and the generator's draws.
 #pragma once
 
+#include "data/state.h"
+
 // The figures of a delivery, worked out from the state of play before anything is drawn.
 struct DeliveryFigures {
     int battingAttack;
@@ -12,9 +14,20 @@ struct DeliveryFigures {
     int ratio;
 };
 
+// The XI positions (0-10) of the striker and the bowler of the over, read once for the steps of
+// a delivery.
+struct DeliveryPairing {
+    int striker;
+    int bowler;
+};
+
+inline DeliveryPairing CurrentPairing() {
+    return {Current.striker % 11, Current.bowler % 11};
+}
+
 // The striker against the bowler of the over in the conditions of the Test in play, with their
 // aggressions as they stand.
-DeliveryFigures WorkOutDeliveryFigures();
+DeliveryFigures WorkOutDeliveryFigures(const DeliveryPairing& pairing);
 
 enum class DeliveryKind {
     kChance, // the chance's own handler decides

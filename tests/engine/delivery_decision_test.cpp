@@ -76,13 +76,24 @@ DeliveryFigures FiguresByTheRules(const Pairing& p) {
                    p.ballsFaced / 45 + 3 * BounceModifier() + BallModifier() +
                    2 * WeatherModifier() - 4 * kBattingSide;
     strength = std::min(std::max(strength, 6), 4 * p.battingSkill);
-    const int skillTerm = (GroundModifierForBowler(bowler) + p.bowlingSkill) * 5 / 2 + 5;
+    const int skillTerm =
+        (GroundModifierForBowler(bowler) + bowler.bowlingSkill) * 5 / 2 + bowler.morale;
     const int bowlerStrength = std::max(skillTerm - fatigue - battingPressure - (pace + 1) / 2, 6);
     const int chanceRange = std::max(
         188 - skillTerm + fatigue - conditions - bowlingPressure - pace + 2 * kFieldingSide, 6);
     const int ratio = std::clamp(bowlerStrength / std::max(strength, 1), 1, 5);
     return {battingAttack, bowlingAttack, battingPressure, strength, bowlerStrength,
             chanceRange,   ratio};
+}
+
+void ExpectFigures(const DeliveryFigures& figures, const DeliveryFigures& expected) {
+    EXPECT_EQ(figures.battingAttack, expected.battingAttack);
+    EXPECT_EQ(figures.bowlingAttack, expected.bowlingAttack);
+    EXPECT_EQ(figures.battingPressure, expected.battingPressure);
+    EXPECT_EQ(figures.batsmanStrength, expected.batsmanStrength);
+    EXPECT_EQ(figures.bowlerStrength, expected.bowlerStrength);
+    EXPECT_EQ(figures.chanceRange, expected.chanceRange);
+    EXPECT_EQ(figures.ratio, expected.ratio);
 }
 
 enum Outcome { kChance, kDot, kExtra, kSix, kFour, kThree, kTwo, kOne, kNoRun, kChanceOffStroke };
@@ -174,14 +185,8 @@ TEST_P(DeliveryDecisionShares, FiguresAndSharesFollowTheRules) {
     const Pairing p = GetParam();
     SetUpPairing(p);
     const DeliveryFigures expected = FiguresByTheRules(p);
-    const DeliveryFigures figures = WorkOutDeliveryFigures();
-    EXPECT_EQ(figures.battingAttack, expected.battingAttack);
-    EXPECT_EQ(figures.bowlingAttack, expected.bowlingAttack);
-    EXPECT_EQ(figures.battingPressure, expected.battingPressure);
-    EXPECT_EQ(figures.batsmanStrength, expected.batsmanStrength);
-    EXPECT_EQ(figures.bowlerStrength, expected.bowlerStrength);
-    EXPECT_EQ(figures.chanceRange, expected.chanceRange);
-    EXPECT_EQ(figures.ratio, expected.ratio);
+    const DeliveryFigures figures = WorkOutDeliveryFigures(CurrentPairing());
+    ExpectFigures(figures, expected);
 
     const Shares shares = SharesByTheRules(expected);
     constexpr int kDeliveries = 200000;
@@ -217,9 +222,39 @@ INSTANTIATE_TEST_SUITE_P(
         // A batsman of skill 1 is beaten on at least a quarter of his balls.
         Pairing{40, 1, 5, 50, 8, 5, 5, 0, 0}));
 
+// The bowler's share of the figures is kept from one delivery to the next: each of its inputs
+// changed between two deliveries must show in the second one's figures.
+TEST(DeliveryDecision, TheFiguresFollowEveryChangeOfTheBowlerGroundAndConditions) {
+    const Pairing p{50, 45, 5, 40, 16, 5, 5, 30, 60};
+    const struct {
+        const char* change;
+        void (*apply)();
+    } cases[] = {
+        {"bowling type", [] { Fielder(kBowler).bowlingType = 64; }},
+        {"bowling skill", [] { Fielder(kBowler).bowlingSkill = 47; }},
+        {"morale", [] { Fielder(kBowler).morale = 1; }},
+        {"no bowler set", [] { Current.bowler = kBowler + 11; }},
+        {"ground's help", [] { GroundTable[0].help.mediumFast = -3; }},
+        {"another ground", [] { CurrentTest->ground = 1; }},
+        {"no ground", [] { CurrentTest->ground = 30000; }},
+        {"pitch", [] { Current.pitch = 640; }},
+        {"bounce", [] { Current.bounce = 350; }},
+        {"ball's wear", [] { Current.ballWear = 120; }},
+        {"weather", [] { Current.weather = 31; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        SetUpPairing(p);
+        GroundTable[0].help = GroundHelp{0, 1, 2, 3, -1, 4, -2, 5};
+        WorkOutDeliveryFigures(CurrentPairing());
+        c.apply();
+        ExpectFigures(WorkOutDeliveryFigures(CurrentPairing()), FiguresByTheRules(p));
+    }
+}
+
 TEST(DeliveryDecision, ABatsmanWithoutSkillDividesAsIfHeHadOne) {
     SetUpPairing(Pairing{50, 0, 5, 40, 16, 5, 5, 0, 0});
-    const DeliveryFigures figures = WorkOutDeliveryFigures();
+    const DeliveryFigures figures = WorkOutDeliveryFigures(CurrentPairing());
     EXPECT_EQ(figures.batsmanStrength, 0);
     EXPECT_EQ(figures.ratio, std::clamp(figures.bowlerStrength, 1, 5));
     SeedRandom(7);
@@ -230,7 +265,7 @@ TEST(DeliveryDecision, ABatsmanWithoutSkillDividesAsIfHeHadOne) {
 
 TEST(DeliveryDecision, BothFirstDrawsAreTakenEvenWhenTheFirstMakesAChance) {
     SetUpPairing(Pairing{50, 45, 5, 40, 16, 5, 5, 30, 60});
-    const DeliveryFigures figures = WorkOutDeliveryFigures();
+    const DeliveryFigures figures = WorkOutDeliveryFigures(CurrentPairing());
     ScriptRandomValues({0, 5, 17});
     EXPECT_EQ(DecideDelivery(figures).kind, DeliveryKind::kChance);
     EXPECT_EQ(Draw(100), 17);

@@ -94,7 +94,7 @@ class ScriptedOver : public StarterSeries {
         StartOver();
         for (const Script script : kOver) {
             if (scripted) {
-                ScriptRandomValues(script(WorkOutDeliveryFigures()));
+                ScriptRandomValues(script(WorkOutDeliveryFigures(CurrentPairing())));
             }
             PlayDelivery();
         }
