@@ -57,12 +57,15 @@ int PressureOf(int attack, int opposingAttack) {
     return attack - (20 - opposingAttack) * 2 / 3;
 }
 
-// What a delivery's figures take from the bowler's record, the Test ground and the conditions.
+// What a delivery's figures take from the bowler's record and spell, the Test ground and the
+// conditions.
 struct BowlerInputs {
     std::int8_t bowlingType;
     std::uint8_t bowlingSkill;
     std::int8_t morale;
     bool noBowlerSet;
+    std::uint16_t fatigue;
+    std::uint8_t fieldingSide;
     std::uint64_t groundHelp; // the ground's help bytes; 0 for no ground, which helps no one
     std::uint16_t pitch;
     std::uint16_t bounce;
@@ -73,17 +76,19 @@ struct BowlerInputs {
 
 // The terms of the figures worked out from those inputs.
 struct BowlerTerms {
-    int skillTerm;
-    int pace;
-    DeliveryConditions conditions;
+    int strength;    // the bowler's strength before the batting side's pressure
+    int chanceRange; // before the bowling side's pressure
+    int batsmanConditions;
 };
 
-BowlerInputs ReadBowlerInputs(const PlayerStructure& bowler) {
+BowlerInputs ReadBowlerInputs(const PlayerStructure& bowler, int bowlerPosition, int fielding) {
     BowlerInputs inputs{};
     inputs.bowlingType = bowler.bowlingType;
     inputs.bowlingSkill = bowler.bowlingSkill;
     inputs.morale = bowler.morale;
     inputs.noBowlerSet = Current.bowler > 10;
+    inputs.fatigue = Current.fielders[bowlerPosition].fatigue;
+    inputs.fieldingSide = std::uint8_t(fielding);
     if (const GroundStructure* ground = TestGround()) {
         static_assert(sizeof(ground->help) == sizeof(inputs.groundHelp));
         std::memcpy(&inputs.groundHelp, &ground->help, sizeof(inputs.groundHelp));
@@ -95,26 +100,32 @@ BowlerInputs ReadBowlerInputs(const PlayerStructure& bowler) {
     return inputs;
 }
 
-BowlerTerms WorkOutBowlerTerms(const PlayerStructure& bowler) {
-    BowlerTerms terms{};
-    terms.skillTerm =
+BowlerTerms WorkOutBowlerTerms(const PlayerStructure& bowler, const BowlerInputs& inputs) {
+    const int skillTerm =
         (GroundModifierForBowler(bowler) + bowler.bowlingSkill) * 5 / 2 + bowler.morale;
+    const int fatigue = FatiguePenalty(inputs.fatigue);
     // The bowler's pace class as GetBowlerPaceClass() has it, from his record at hand.
-    terms.pace = PacePenalty(Current.bowler > 10 ? 4 : PaceClassOfBowlingType(bowler.bowlingType));
-    terms.conditions = ReadDeliveryConditions(bowler);
+    const int pace =
+        PacePenalty(inputs.noBowlerSet ? 4 : PaceClassOfBowlingType(bowler.bowlingType));
+    const DeliveryConditions conditions = ReadDeliveryConditions(bowler);
+    BowlerTerms terms{};
+    terms.strength = skillTerm - fatigue - (pace + 1) / 2;
+    terms.chanceRange =
+        188 - skillTerm + fatigue - 2 * conditions.bowler - pace + 2 * inputs.fieldingSide;
+    terms.batsmanConditions = conditions.batsman;
     return terms;
 }
 
-// The bowler's terms change only with the bowler, the ball's wear and the weather, so the balls
-// of an over mostly share them: they are kept with their inputs and worked out again when those
-// differ.
-const BowlerTerms& BowlerTermsOf(const PlayerStructure& bowler) {
+// The bowler's terms change with the bowler, his fatigue and the conditions, which move from over
+// to over and at a boundary, so the balls of an over mostly share them: they are kept with their
+// inputs and worked out again when those differ.
+const BowlerTerms& BowlerTermsOf(const PlayerStructure& bowler, int bowlerPosition, int fielding) {
     static bool known = false;
     static BowlerInputs keptInputs{};
     static BowlerTerms keptTerms{};
-    const BowlerInputs inputs = ReadBowlerInputs(bowler);
+    const BowlerInputs inputs = ReadBowlerInputs(bowler, bowlerPosition, fielding);
     if (!known || !(inputs == keptInputs)) {
-        keptTerms = WorkOutBowlerTerms(bowler);
+        keptTerms = WorkOutBowlerTerms(bowler, inputs);
         keptInputs = inputs;
         known = true;
     }
@@ -131,11 +142,7 @@ DeliveryFigures WorkOutDeliveryFigures(const DeliveryPairing& pairing) {
     const PlayerStructure& batsman = XIPlayer(batting, striker);
     const PlayerStructure& bowler = XIPlayer(fielding, bowlerPosition);
 
-    const int fatigue = FatiguePenalty(Current.fielders[bowlerPosition].fatigue);
-    const BowlerTerms& terms = BowlerTermsOf(bowler);
-    const DeliveryConditions conditions = terms.conditions;
-    const int bowlerConditions = 2 * conditions.bowler;
-    const int pace = terms.pace;
+    const BowlerTerms& terms = BowlerTermsOf(bowler, bowlerPosition, fielding);
 
     DeliveryFigures figures{};
     figures.battingAttack = (batsman.scoringRate - 20) / 10 + Current.teamAggression[batting] +
@@ -146,16 +153,13 @@ DeliveryFigures WorkOutDeliveryFigures(const DeliveryPairing& pairing) {
     const int bowlingPressure = PressureOf(figures.bowlingAttack, figures.battingAttack);
 
     const int skill = batsman.battingSkill;
-    int strength = conditions.batsman + skill * 5 / 2 + batsman.morale -
+    int strength = terms.batsmanConditions + skill * 5 / 2 + batsman.morale -
                    CurrentInnings->batsmen[striker].balls / 45 - 4 * batting;
     strength = std::max(strength, 6);
     figures.batsmanStrength = std::min(strength, 4 * skill);
 
-    const int skillTerm = terms.skillTerm;
-    figures.bowlerStrength =
-        std::max(skillTerm - fatigue - figures.battingPressure - (pace + 1) / 2, 6);
-    figures.chanceRange = std::max(
-        188 - skillTerm + fatigue - bowlerConditions - bowlingPressure - pace + 2 * fielding, 6);
+    figures.bowlerStrength = std::max(terms.strength - figures.battingPressure, 6);
+    figures.chanceRange = std::max(terms.chanceRange - bowlingPressure, 6);
     // A batsman who was never given a skill has no strength; he divides as if he had one.
     figures.ratio = std::clamp(figures.bowlerStrength / std::max(figures.batsmanStrength, 1), 1, 5);
     return figures;

@@ -60,7 +60,7 @@ void SetUpPairing(const Pairing& p) {
 DeliveryFigures FiguresByTheRules(const Pairing& p) {
     const PlayerStructure& batsman = SquadPlayer(kBattingSide, kStriker);
     const PlayerStructure& bowler = Fielder(kBowler);
-    const int f = p.fatigue;
+    const int f = Current.fielders[kBowler].fatigue;
     int fatigue = f / 4 + (f > 48 ? f / 3 : 0) + (f > 56 ? f / 2 : 0) + (f > 64 ? f : 0);
     for (const int step : {16, 24, 31, 37, 42, 46, 49}) {
         fatigue += f > step;
@@ -234,6 +234,7 @@ TEST(DeliveryDecision, TheFiguresFollowEveryChangeOfTheBowlerGroundAndConditions
         {"bowling skill", [] { Fielder(kBowler).bowlingSkill = 47; }},
         {"morale", [] { Fielder(kBowler).morale = 1; }},
         {"no bowler set", [] { Current.bowler = kBowler + 11; }},
+        {"fatigue", [] { Current.fielders[kBowler].fatigue = 61; }},
         {"ground's help", [] { GroundTable[0].help.mediumFast = -3; }},
         {"another ground", [] { CurrentTest->ground = 1; }},
         {"no ground", [] { CurrentTest->ground = 30000; }},
