@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "data/state.h"
 #include "engine/condition_modifiers.h"
@@ -58,21 +59,25 @@ int PressureOf(int attack, int opposingAttack) {
 }
 
 // What a delivery's figures take from the bowler's record and spell, the Test ground and the
-// conditions.
+// conditions; laid out without padding, so that two of them compare as their bytes.
 struct BowlerInputs {
-    std::int8_t bowlingType;
-    std::uint8_t bowlingSkill;
-    std::int8_t morale;
-    bool noBowlerSet;
-    std::uint16_t fatigue;
-    std::uint8_t fieldingSide;
     std::uint64_t groundHelp; // the ground's help bytes; 0 for no ground, which helps no one
     std::uint16_t pitch;
     std::uint16_t bounce;
     std::uint16_t ballWear;
     std::uint16_t weather;
-    bool operator==(const BowlerInputs&) const = default;
+    std::uint16_t fatigue;
+    std::uint16_t fieldingSide;
+    std::int8_t bowlingType;
+    std::uint8_t bowlingSkill;
+    std::int8_t morale;
+    std::uint8_t noBowlerSet;
 };
+static_assert(std::has_unique_object_representations_v<BowlerInputs>);
+
+bool operator==(const BowlerInputs& a, const BowlerInputs& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The terms of the figures worked out from those inputs.
 struct BowlerTerms {
@@ -86,9 +91,9 @@ BowlerInputs ReadBowlerInputs(const PlayerStructure& bowler, int bowlerPosition,
     inputs.bowlingType = bowler.bowlingType;
     inputs.bowlingSkill = bowler.bowlingSkill;
     inputs.morale = bowler.morale;
-    inputs.noBowlerSet = Current.bowler > 10;
+    inputs.noBowlerSet = Current.bowler > 10 ? 1 : 0;
     inputs.fatigue = Current.fielders[bowlerPosition].fatigue;
-    inputs.fieldingSide = std::uint8_t(fielding);
+    inputs.fieldingSide = std::uint16_t(fielding);
     if (const GroundStructure* ground = TestGround()) {
         static_assert(sizeof(ground->help) == sizeof(inputs.groundHelp));
         std::memcpy(&inputs.groundHelp, &ground->help, sizeof(inputs.groundHelp));
