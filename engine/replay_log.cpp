@@ -25,11 +25,6 @@ bool AppendReplayBytes(ReplayLog& log, const std::uint8_t* source, int n) {
     return true;
 }
 
-bool AppendReplayByte(ReplayLog& log, unsigned value) {
-    const std::uint8_t byte = std::uint8_t(value & 0xFF);
-    return AppendReplayBytes(log, &byte, 1);
-}
-
 bool AppendReplayWord(ReplayLog& log, unsigned value) {
     const std::uint8_t bytes[2] = {std::uint8_t(value & 0xFF), std::uint8_t((value >> 8) & 0xFF)};
     return AppendReplayBytes(log, bytes, 2);

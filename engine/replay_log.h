@@ -12,7 +12,18 @@ inline constexpr std::uint8_t kNewBallMarker = 240;
 // Appends n bytes at the cursor; refused (false, nothing changed) when the cursor would reach
 // the log's capacity.
 bool AppendReplayBytes(ReplayLog& log, const std::uint8_t* source, int n);
-bool AppendReplayByte(ReplayLog& log, unsigned value);
+// The low 8 bits; defined here, as every delivery appends its outcome.
+inline bool AppendReplayByte(ReplayLog& log, unsigned value) {
+    if (log.cursor + 1 >= kReplayLogCapacity) {
+        return false;
+    }
+    log.data[log.cursor] = std::uint8_t(value & 0xFF);
+    log.cursor = std::uint16_t(log.cursor + 1);
+    if (log.cursor > log.length) {
+        log.length = log.cursor;
+    }
+    return true;
+}
 // The low 16 bits, least significant byte first.
 bool AppendReplayWord(ReplayLog& log, unsigned value);
 
