@@ -34,15 +34,13 @@ void ShowDotBall() {
 void UseAggressionsSetByPerson(const DeliveryPairing& pairing) {
     const int striker = pairing.striker;
     const int bowler = pairing.bowler;
-    if ((CurrentSeries.sideControl[CurrentInnings->battingSide & 1] & kAggressionSetByPerson) !=
-        0) {
+    if ((CurrentSeries.sideControl[pairing.batting] & kAggressionSetByPerson) != 0) {
         const std::uint16_t set = Current.setBattingAggression[striker][bowler];
         if (set <= kHighestAggression) {
             Current.battingAggression[striker] = set;
         }
     }
-    if ((CurrentSeries.sideControl[CurrentInnings->fieldingSide & 1] & kAggressionSetByPerson) !=
-        0) {
+    if ((CurrentSeries.sideControl[pairing.fielding] & kAggressionSetByPerson) != 0) {
         const std::uint16_t set = Current.setBowlingAggression[bowler][striker];
         if (set <= kHighestAggression) {
             Current.bowlingAggression[bowler] = set;

@@ -140,8 +140,8 @@ const BowlerTerms& BowlerTermsOf(const PlayerStructure& bowler, int bowlerPositi
 } // namespace
 
 DeliveryFigures WorkOutDeliveryFigures(const DeliveryPairing& pairing) {
-    const int batting = CurrentInnings->battingSide & 1;
-    const int fielding = CurrentInnings->fieldingSide & 1;
+    const int batting = pairing.batting;
+    const int fielding = pairing.fielding;
     const int striker = pairing.striker;
     const int bowlerPosition = pairing.bowler;
     const PlayerStructure& batsman = XIPlayer(batting, striker);

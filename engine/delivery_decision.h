@@ -14,15 +14,18 @@ struct DeliveryFigures {
     int ratio;
 };
 
-// The XI positions (0-10) of the striker and the bowler of the over, read once for the steps of
-// a delivery.
+// The XI positions (0-10) of the striker and the bowler of the over, and the batting and fielding
+// sides (0 or 1), read once for the steps of a delivery.
 struct DeliveryPairing {
     int striker;
     int bowler;
+    int batting;
+    int fielding;
 };
 
 inline DeliveryPairing CurrentPairing() {
-    return {Current.striker % 11, Current.bowler % 11};
+    return {Current.striker % 11, Current.bowler % 11, CurrentInnings->battingSide & 1,
+            CurrentInnings->fieldingSide & 1};
 }
 
 // The striker against the bowler of the over in the conditions of the Test in play, with their
