@@ -12,10 +12,6 @@
 #include "engine/state.h"
 #include "platform/message_box.h"
 
-bool IsReplay() {
-    return ((CurrentSeries.sideControl[0] | CurrentSeries.sideControl[1]) & kReplayedSide) != 0;
-}
-
 bool StopReplayAfterFault() {
     if (!IsReplay() || !ReplayFault) {
         return false;
