@@ -60,8 +60,7 @@ void AnnounceBowlingChange(const BowlingChange& change) {
     char text[kNoticeLength];
     if (change.newBallTaken) {
         const MatchScreen& screen = InstalledMatchScreen();
-        ShowWhileWatched(screen.drawScoreboard);
-        ShowWhileWatched(screen.drawToolbarAndConditions);
+        ShowAllWhileWatched(screen.drawScoreboard, screen.drawToolbarAndConditions);
         FormatNewBall(text);
         ShowNotice(text, "New Ball", kNewBallMessageBit);
     }

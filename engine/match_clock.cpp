@@ -146,7 +146,10 @@ bool AdvanceClockAfterOver(bool inningsOver) {
 
 bool CheckSessionBreaks(bool& breakFlag, int extraMinutes) {
     int present = CarryClock(Current.timeOfDay + extraMinutes);
-    present = CarryClock(present + GetBowlerPaceClass() * Current.legalBalls / 6);
+    // Between overs no ball of the over has been bowled, so the bowler's pace adds nothing.
+    if (Current.legalBalls != 0) {
+        present = CarryClock(present + GetBowlerPaceClass() * Current.legalBalls / 6);
+    }
     if (WithinInterval(present, SessionTimes.lunch) &&
         Current.progress.engine.lunchTakenDay != Current.day) {
         Current.progress.engine.lunchTakenDay = Current.day;

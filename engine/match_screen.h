@@ -70,3 +70,10 @@ template <class Hook, class... Arguments> void ShowWhileWatched(Hook hook, Argum
         CallIfInstalled(hook, arguments...);
     }
 }
+
+// Several screen calls without arguments, in order, asking only once whether a person watches.
+template <class... Hooks> void ShowAllWhileWatched(Hooks... hooks) {
+    if (IsInteractivePlay()) {
+        (CallIfInstalled(hooks), ...);
+    }
+}

@@ -21,6 +21,13 @@ class MatchText {
         return *this;
     }
     MatchText& operator<<(int number) {
+        // Written in place while the widest int fits, else cut as any other piece.
+        if (kRoom - length_ >= kWidestInt) {
+            char* const end = std::to_chars(text_ + length_, text_ + kRoom, number).ptr;
+            length_ = std::size_t(end - text_);
+            *end = '\0';
+            return *this;
+        }
         char digits[16];
         const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, number);
         return *this << std::string_view(digits, std::size_t(written.ptr - digits));
@@ -31,6 +38,7 @@ class MatchText {
 
   private:
     static constexpr std::size_t kRoom = 255;
+    static constexpr std::size_t kWidestInt = 11; // "-2147483648"
     char text_[kRoom + 1];
     std::size_t length_ = 0;
 };

@@ -208,9 +208,8 @@ void EndOver(std::uint32_t overCount) {
         return;
     }
     const MatchScreen& screen = InstalledMatchScreen();
-    ShowWhileWatched(screen.drawScoreboard);
-    ShowWhileWatched(screen.drawToolbarAndConditions);
-    ShowWhileWatched(screen.drawAggressionWindow);
+    ShowAllWhileWatched(screen.drawScoreboard, screen.drawToolbarAndConditions,
+                        screen.drawAggressionWindow);
     const bool computerFielding = IsComputerSide(fielding);
     if (!IsReplay() && !computerFielding && Current.ballOvers == Options.oversBeforeNewBall &&
         platform::ShowMessageBox("Do you wish to take the New Ball?", "New Ball",
@@ -230,9 +229,8 @@ void EndOver(std::uint32_t overCount) {
     Current.comingBowler = Current.bowler;
     std::swap(Current.striker, Current.nonStriker);
     Current.bowlerRunsAtOverStart = 0;
-    ShowWhileWatched(screen.drawBowlers);
-    ShowWhileWatched(screen.drawAggressionWindow);
-    ShowWhileWatched(screen.drawToolbarAndConditions);
+    ShowAllWhileWatched(screen.drawBowlers, screen.drawAggressionWindow,
+                        screen.drawToolbarAndConditions);
     if (Current.overStripRow < LastUsableRow()) {
         Current.overStripRow = std::uint16_t(Current.overStripRow + 1);
     }

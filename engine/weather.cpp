@@ -3,6 +3,7 @@
 #include "engine/weather.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "data/state.h"
@@ -20,27 +21,17 @@ constexpr int kVeryOvercast = 6;
 constexpr int kBadLight = 7;
 constexpr int kRain = 8;
 
-struct GroundWeather {
-    int weights[9]; // one per class
-    int changeability;
-    int showerLength;
-    int sunset;
-};
+// The weather of a Test without a ground: every weight 0.
+constexpr WeatherWeights kNoGroundWeather{};
 
-GroundWeather ReadGroundWeather() {
-    GroundWeather weather{};
-    const GroundStructure* ground = TestGround();
-    if (ground == nullptr) {
-        return weather;
-    }
-    const WeatherWeights w = ground->weather;
-    const int weights[9] = {w.verySunny, w.sunny,        w.fine,     w.partlyCloudy, w.cloudy,
-                            w.overcast,  w.veryOvercast, w.badLight, w.rain};
-    std::copy(weights, weights + 9, weather.weights);
-    weather.changeability = w.changeability;
-    weather.showerLength = w.showerLength;
-    weather.sunset = ground->sunset;
-    return weather;
+const WeatherWeights& WeatherOf(const GroundStructure* ground) {
+    return ground != nullptr ? ground->weather : kNoGroundWeather;
+}
+
+// The weights of the nine classes, from very sunny to rain.
+std::array<int, 9> ClassWeights(const WeatherWeights& w) {
+    return {w.verySunny, w.sunny,        w.fine,     w.partlyCloudy, w.cloudy,
+            w.overcast,  w.veryOvercast, w.badLight, w.rain};
 }
 
 bool WeatherMayStopPlay() {
@@ -75,12 +66,12 @@ int WorsenVeryOvercast(int weather) {
     return Draw(odds) == 0 ? weather + 5 : weather + 10;
 }
 
-int ChangedWeather(const GroundWeather& ground, int weather) {
+int ChangedWeather(const WeatherWeights& ground, int weather) {
     const int weatherClass = weather / 5;
     if (Draw(15) > ground.changeability) {
         return weather;
     }
-    const int* w = ground.weights;
+    const std::array<int, 9> w = ClassWeights(ground);
     int lower = 0;
     int same = 0;
     int higher = 0;
@@ -116,8 +107,7 @@ void DrawDailyWeather() {
         ReadRecordedWeather();
         return;
     }
-    const GroundWeather ground = ReadGroundWeather();
-    const int* w = ground.weights;
+    const std::array<int, 9> w = ClassWeights(WeatherOf(TestGround()));
     const bool mayStop = WeatherMayStopPlay();
     // The walk's weights for the classes 0 to 6; the rest of the total gives class 7.
     const int walk[7] = {w[0], w[1], w[2], w[3], w[5], w[6], w[7]};
@@ -146,12 +136,14 @@ void UpdateWeatherAndOutfield() {
         ReadRecordedWeather();
         return;
     }
-    const GroundWeather ground = ReadGroundWeather();
-    const int lightLimit = CarryClock(ground.sunset - weather + 15);
+    const GroundStructure* testGround = TestGround();
+    const int sunset = testGround != nullptr ? testGround->sunset : 0;
+    const int lightLimit = CarryClock(sunset - weather + 15);
     if (Current.timeOfDay > lightLimit) {
         RecordWeather(weather % 5 + kBadLightWeather);
         return;
     }
+    const WeatherWeights& ground = WeatherOf(testGround);
     if (weatherClass == kRain) {
         const bool stops = Draw(25) > ground.showerLength + 12;
         RecordWeather(stops ? weather - 5 : weather);
