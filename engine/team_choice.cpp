@@ -32,29 +32,45 @@ void RateSquadForSelection(TeamSelection& selection) {
     }
 }
 
-// Passes of exchanges as many as the squad has players; equal merits are exchanged too.
+// Passes of exchanges as many as the squad has players; equal merits are exchanged too. A pass
+// that exchanges nothing leaves the order as the passes after it would, so the sorts stop there.
 void SortByBattingMerit(TeamSelection& selection) {
     int* order = selection.battingOrder;
     for (int pass = 0; pass < selection.playerCount; ++pass) {
+        bool exchanged = false;
         for (int j = 0; j + 1 < selection.playerCount; ++j) {
             if (selection.battingMerit[order[j]] <= selection.battingMerit[order[j + 1]]) {
                 std::swap(order[j], order[j + 1]);
+                exchanged = true;
             }
+        }
+        if (!exchanged) {
+            return;
         }
     }
 }
 
 // By bowling role, then bowling merit; equals keep their order.
 void SortByBowlingMerit(TeamSelection& selection) {
+    int role[kSelectionSlots];
+    for (int slot = 0; slot < selection.playerCount; ++slot) {
+        role[slot] = SelectionPlayer(selection, slot).bowlingRole;
+    }
+    const int* merit = selection.bowlingMerit;
     int* order = selection.bowlingOrder;
     for (int pass = 0; pass < selection.playerCount; ++pass) {
+        bool exchanged = false;
         for (int j = 0; j + 1 < selection.playerCount; ++j) {
-            const int role = SelectionPlayer(selection, order[j]).bowlingRole;
-            const int nextRole = SelectionPlayer(selection, order[j + 1]).bowlingRole;
-            if (role < nextRole || (role == nextRole && selection.bowlingMerit[order[j]] <
-                                                            selection.bowlingMerit[order[j + 1]])) {
+            const int slot = order[j];
+            const int next = order[j + 1];
+            if (role[slot] < role[next] ||
+                (role[slot] == role[next] && merit[slot] < merit[next])) {
                 std::swap(order[j], order[j + 1]);
+                exchanged = true;
             }
+        }
+        if (!exchanged) {
+            return;
         }
     }
 }
