@@ -58,13 +58,19 @@ struct ListOrder {
     }
 };
 
-// Exchange passes over entries first to end - 1, as many as the entries.
+// Exchange passes over entries first to end - 1, as many as the entries; once a pass exchanges
+// nothing, so would every pass after it.
 template <class After> void SortEntries(int* entries, int first, int end, After after) {
     for (int pass = first; pass < end; ++pass) {
+        bool exchanged = false;
         for (int j = first; j + 1 < end; ++j) {
             if (after(entries[j], entries[j + 1])) {
                 std::swap(entries[j], entries[j + 1]);
+                exchanged = true;
             }
+        }
+        if (!exchanged) {
+            return;
         }
     }
 }
