@@ -21,11 +21,10 @@ bool ComputerPerOverRule() {
     }
 }
 
-bool ReplayedDeclaration() {
+bool ReadReplayedDeclaration() {
     std::uint8_t next = 0;
     ReplayLog& log = CurrentTest->replayLog;
-    if (!IsReplay() || log.cursor >= log.length || !PeekReplayByte(log, next) ||
-        next != kDeclarationMarker) {
+    if (log.cursor >= log.length || !PeekReplayByte(log, next) || next != kDeclarationMarker) {
         return false;
     }
     ReadReplayByte(log, next);

@@ -2,8 +2,15 @@
 // declaration the log holds at this point.
 #pragma once
 
+#include "engine/replay_values.h"
+
 // The per-over rule of the innings in play; true when the computer's batting side declared.
 bool ComputerPerOverRule();
 
-// In a replay, reads a declaration the log holds next and marks the innings declared.
-bool ReplayedDeclaration();
+// Reads a declaration the replay log holds next and marks the innings declared.
+bool ReadReplayedDeclaration();
+
+// In a replay, the same; outside one, false. Asked after every delivery, so defined here.
+inline bool ReplayedDeclaration() {
+    return IsReplay() && ReadReplayedDeclaration();
+}
