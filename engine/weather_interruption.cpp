@@ -3,6 +3,7 @@
 #include "engine/weather_interruption.h"
 
 #include <string>
+#include <string_view>
 
 #include "data/state.h"
 #include "engine/ball_by_ball_lines.h"
@@ -16,6 +17,7 @@
 #include "engine/match_flow.h"
 #include "engine/match_logs.h"
 #include "engine/match_screen.h"
+#include "engine/match_text.h"
 #include "engine/per_over_rule.h"
 #include "engine/session_summary.h"
 #include "engine/side_control.h"
@@ -32,7 +34,7 @@ namespace {
 constexpr int kWeatherMessageBit = 11;
 constexpr int kBadLightClass = 7;
 
-void WriteToBothLogs(const std::string& text) {
+void WriteToBothLogs(std::string_view text) {
     WriteBallByBallText(text);
     WriteCommentaryText(text);
 }
@@ -71,13 +73,14 @@ void TakeIntervalInStoppage(int kind, StoppageTally& tally) {
     WriteCommentaryText("\n");
 }
 
-std::string LostText(const StoppageTally& tally, const char* ending) {
+MatchText LostText(const StoppageTally& tally, const char* ending) {
+    MatchText text;
+    text << "\nA total of " << tally.minutesLost << " minutes";
     if (tally.oversLost > 0) {
-        return Format("\nA total of %d minutes and %d over%s were lost due to the weather.%s",
-                      tally.minutesLost, tally.oversLost, tally.oversLost == 1 ? "" : "s", ending);
+        text << " and " << tally.oversLost << (tally.oversLost == 1 ? " over" : " overs");
     }
-    return Format("\nA total of %d minutes were lost due to the weather.%s", tally.minutesLost,
-                  ending);
+    text << " were lost due to the weather." << ending;
+    return text;
 }
 
 // The close of play reached in the stoppage; true when it was the close of the last day.
@@ -87,7 +90,7 @@ bool CloseInStoppage(const StoppageTally& tally) {
     }
     if (IsLastDay()) {
         CurrentInnings->state = kInningsTestDrawn;
-        WriteToBothLogs(LostText(tally, "\n\n"));
+        WriteToBothLogs(LostText(tally, "\n\n").view());
         WriteBallByBallText("** End of Test **\n\n");
         WriteTimedCommentary("** End of Test **\n\n");
         return true;
@@ -134,10 +137,10 @@ void ReportLoss(const StoppageTally& tally) {
                 : Format("A total of %d minutes were lost due to the\nweather.", tally.minutesLost);
         platform::ShowMessageBox(text, "Weather Interruption");
     }
-    const std::string lost = LostText(tally, "\n");
-    WriteBallByBallText(lost);
-    AddHighlight(lost);
-    WriteTimedCommentary(lost);
+    const MatchText lost = LostText(tally, "\n");
+    WriteBallByBallText(lost.view());
+    AddHighlight(lost.view());
+    WriteTimedCommentary(lost.view());
     CurrentTest->playStopped = 1;
 }
 
