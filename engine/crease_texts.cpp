@@ -179,15 +179,12 @@ void WriteBattingMilestone() {
     WriteToBothLogs(text.view(), text.view());
 }
 
-void WritePartnershipMilestone(int runsAdded) {
+namespace {
+
+// The texts of a partnership that has just passed a multiple of fifty. Cold: most runs pass
+// none, and the check for it stays lean when this is kept apart.
+[[gnu::cold]] void WritePartnershipTexts(int partnership) {
     const InningsStructure& innings = *CurrentInnings;
-    const int fallen = std::min<int>(innings.wickets, 10);
-    const int partnership =
-        innings.runs - (fallen > 0 ? innings.fallOfWickets[fallen - 1].total : 0);
-    const int before = ((partnership - runsAdded) % 50 + 50) % 50;
-    if (before + runsAdded < 50) {
-        return;
-    }
     const int first = Current.shownBatsmen[0] % 11;
     const int second = Current.shownBatsmen[1] % 11;
     const char* firstName = XIDisplayName(innings.battingSide, first);
@@ -209,4 +206,17 @@ void WritePartnershipMilestone(int runsAdded) {
             : Format("Partnership between %s [%d] & %s [%d]\n       is now worth %d runs.",
                      firstName, firstRuns, secondName, secondRuns, partnership);
     WriteToBothLogs(ballByBall.view(), commentary);
+}
+
+} // namespace
+
+void WritePartnershipMilestone(int runsAdded) {
+    const InningsStructure& innings = *CurrentInnings;
+    const int fallen = std::min<int>(innings.wickets, 10);
+    const int partnership =
+        innings.runs - (fallen > 0 ? innings.fallOfWickets[fallen - 1].total : 0);
+    const int before = ((partnership - runsAdded) % 50 + 50) % 50;
+    if (before + runsAdded >= 50) {
+        WritePartnershipTexts(partnership);
+    }
 }
