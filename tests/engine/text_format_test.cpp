@@ -89,6 +89,15 @@ TEST(MatchText, WritesWhatTheFormatWrites) {
     text << name << " and " << name << " and " << name;
     EXPECT_EQ(text.view(), Format("%s and %s and %s", name.c_str(), name.c_str(), name.c_str()));
     EXPECT_EQ(text.view().size(), 255u);
+    // A number that reaches the end of the room, whole or cut.
+    for (const std::size_t before : {243u, 244u, 245u, 250u, 254u, 255u}) {
+        SCOPED_TRACE(before);
+        const std::string lead(before, 'x');
+        MatchText ending;
+        ending << lead << INT_MIN << 7;
+        EXPECT_EQ(ending.view(), Format("%s%d%d", lead.c_str(), INT_MIN, 7));
+        EXPECT_EQ(std::strlen(ending.c_str()), ending.view().size());
+    }
 }
 
 } // namespace
