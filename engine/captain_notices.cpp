@@ -56,23 +56,36 @@ void FormatNewBall(char (&text)[kNoticeLength]) {
     FormatText(text, sizeof text, "%.21s have taken the new ball.", SideSquad(FieldingSide()).name);
 }
 
-void AnnounceBowlingChange(const BowlingChange& change) {
+namespace {
+
+// The notices of a change, kept apart as most overs bring none.
+[[gnu::cold]] void AnnounceNewBallTaken() {
+    const MatchScreen& screen = InstalledMatchScreen();
+    ShowAllWhileWatched(screen.drawScoreboard, screen.drawToolbarAndConditions);
     char text[kNoticeLength];
-    if (change.newBallTaken) {
-        const MatchScreen& screen = InstalledMatchScreen();
-        ShowAllWhileWatched(screen.drawScoreboard, screen.drawToolbarAndConditions);
-        FormatNewBall(text);
-        ShowNotice(text, "New Ball", kNewBallMessageBit);
-    }
-    if (!change.bowlerReplaced) {
-        return;
-    }
-    FormatBowlingChange(text, change.replacedBowler, change.newBowler);
+    FormatNewBall(text);
+    ShowNotice(text, "New Ball", kNewBallMessageBit);
+}
+
+[[gnu::cold]] void AnnounceReplacedBowler(int replaced, int newBowler) {
+    char text[kNoticeLength];
+    FormatBowlingChange(text, replaced, newBowler);
     ShowNotice(text, "Bowling Change", kChangeOfBowlerMessageBit);
     WriteBallByBallEvent(text);
     AddHighlight(text);
     WriteTimedCommentary(text);
     WriteCommentaryText("\n");
+}
+
+} // namespace
+
+void AnnounceBowlingChange(const BowlingChange& change) {
+    if (change.newBallTaken) {
+        AnnounceNewBallTaken();
+    }
+    if (change.bowlerReplaced) {
+        AnnounceReplacedBowler(change.replacedBowler, change.newBowler);
+    }
 }
 
 void AnnounceStartingBowlers(const StartingBowlers& bowlers) {
