@@ -46,11 +46,16 @@ int LastUsableRow() {
     return rows <= 0 ? kOverStripRows - 1 : std::min(rows, kOverStripRows) - 1;
 }
 
-void EmptyRow(OverStripRow& row) {
+// A row of the over strip that holds no over: every mark none.
+constexpr OverStripRow EmptyStripRow() {
+    OverStripRow row{};
     row.head = kNone16;
     std::fill(std::begin(row.ballMarks), std::end(row.ballMarks), kNone16);
     std::fill(std::begin(row.batsmanMarks), std::end(row.batsmanMarks), kNone16);
+    return row;
 }
+
+constexpr OverStripRow kEmptyStripRow = EmptyStripRow();
 
 // A new over's row of the strip: once the last usable row holds an over, the rows move up by one
 // and the last is emptied for the new over.
@@ -60,7 +65,7 @@ void PrepareStripRow() {
     if (row > last || (row == last && !IsNone16(Current.overStrip[last].head))) {
         std::move(Current.overStrip + 1, Current.overStrip + last + 1, Current.overStrip);
         Current.overStripRow = std::uint16_t(last);
-        EmptyRow(Current.overStrip[last]);
+        Current.overStrip[last] = kEmptyStripRow;
     }
     Current.nextBallIconLeft = 180;
 }
