@@ -8,7 +8,7 @@
 #include "platform/windows.h"
 
 void PostMainWindowMessage(std::uint32_t message, std::uint32_t wParam) {
-    platform::PostWindowMessage(platform::MainWindow(), {message, wParam, 0});
+    platform::PostToMainWindow({message, wParam, 0});
 }
 
 bool IsMainWindowMessageQueued(std::uint32_t message) {
@@ -20,7 +20,5 @@ bool IsMenuItemGrayed(int menuItem) {
 }
 
 void PostMainWindowMessageOnce(std::uint32_t message, std::uint32_t wParam) {
-    if (!IsMainWindowMessageQueued(message)) {
-        PostMainWindowMessage(message, wParam);
-    }
+    platform::PostToMainWindowOnce({message, wParam, 0});
 }

@@ -103,6 +103,15 @@ void HandOn(WindowRecord* record, const Message& message) {
     return false;
 }
 
+// Stores the message at the write position; taken into each of the posts below.
+void Post(WindowId window, const Message& message) {
+    queue[back++] = {window, message};
+    if (back == slots) {
+        GrowQueue();
+    }
+    NoticePost();
+}
+
 } // namespace
 
 void ListenForPosts(Backend* backend) {
@@ -110,11 +119,11 @@ void ListenForPosts(Backend* backend) {
 }
 
 void PostWindowMessage(WindowId window, const Message& message) {
-    queue[back++] = {window, message};
-    if (back == slots) {
-        GrowQueue();
-    }
-    NoticePost();
+    Post(window, message);
+}
+
+void PostToMainWindow(const Message& message) {
+    Post(MainWindow(), message);
 }
 
 bool IsMessageQueued(WindowId window, std::uint32_t number) {
@@ -124,6 +133,13 @@ bool IsMessageQueued(WindowId window, std::uint32_t number) {
         }
     }
     return false;
+}
+
+void PostToMainWindowOnce(const Message& message) {
+    const WindowId window = MainWindow();
+    if (!IsMessageQueued(window, message.number)) {
+        Post(window, message);
+    }
 }
 
 bool DeliverOneMessage() {

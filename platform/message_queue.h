@@ -12,6 +12,10 @@ class Backend;
 
 // Appends the message; it is handled after everything queued before it.
 void PostWindowMessage(WindowId window, const Message& message);
+// Posts to the main window, where the chain of play posts nearly every message.
+void PostToMainWindow(const Message& message);
+// Posts to the main window unless a message of the same number already waits for it.
+void PostToMainWindowOnce(const Message& message);
 // Whether a message of that number waits for the window; nothing is removed.
 bool IsMessageQueued(WindowId window, std::uint32_t number);
 
