@@ -226,14 +226,14 @@ std::string WindowText(WindowId window) {
 }
 
 void CallWindowProcedure(WindowRecord& record, const Message& message) {
-    if (!record.procedure) {
-        return;
-    }
-    ++record.runningCalls;
     if (record.plainProcedure != nullptr) {
+        ++record.runningCalls;
         record.plainProcedure(record.id, message);
-    } else {
+    } else if (record.procedure) {
+        ++record.runningCalls;
         record.procedure(record.id, message);
+    } else {
+        return;
     }
     // A window its procedure destroyed goes once the last of its calls has returned.
     if (--record.runningCalls == 0 && record.destroyed) {
