@@ -51,13 +51,17 @@ bool IsStepOfPlay(std::uint32_t number) {
     }
 }
 
+// The argument with which play that paused or asked for the next ball goes on.
+std::uint32_t PendingStepArgument() {
+    return std::uint32_t(std::uint16_t(PendingArgument));
+}
+
 void HandleMatchMessage(std::uint32_t number, std::uint32_t wParam) {
     // The fault is asked first: it is nearly always clear.
     if (ReplayFault && IsStepOfPlay(number) && StopReplayAfterFault()) {
         return;
     }
     const MatchHandlers& steps = InstalledMatchHandlers();
-    const auto pending = std::uint32_t(std::uint16_t(PendingArgument));
     switch (number) {
     case WM_STARTSERIES:
         if (CurrentLeague.kind != 0 && IsMenuItemGrayed(kNewLeagueItem)) {
@@ -97,7 +101,7 @@ void HandleMatchMessage(std::uint32_t number, std::uint32_t wParam) {
         if (IsInteractivePlay() && (Options.gameBits & kControlBallByBall) != 0) {
             WaitingForClick = 1;
         } else {
-            PostMainWindowMessageOnce(WM_PLAYBALL, pending);
+            PostMainWindowMessageOnce(WM_PLAYBALL, PendingStepArgument());
         }
         break;
     case WM_ENDOVER:
@@ -110,7 +114,8 @@ void HandleMatchMessage(std::uint32_t number, std::uint32_t wParam) {
             break;
         }
         WaitingForClick = 0;
-        PostMainWindowMessageOnce(OverHasBegun() ? WM_PLAYBALL : WM_STARTOVER, pending);
+        PostMainWindowMessageOnce(OverHasBegun() ? WM_PLAYBALL : WM_STARTOVER,
+                                  PendingStepArgument());
         break;
     case WM_ENDINNINGS:
         Take(steps.endInnings);
