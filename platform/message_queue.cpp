@@ -21,17 +21,23 @@ struct Posted {
 // waiting, oldest first. Both go back to the first slot whenever they meet, and the slots are
 // kept, so that posting a message and handing one on neither allocate nor move the others.
 // There is always a free slot at the write position, so that a post stores its message first.
+// The positions are pointers into the slots, so that neither the post nor the delivery works
+// out an address from an index.
 std::vector<Posted> queue(16);
-std::size_t slots = queue.size(); // kept beside the queue, for the post to compare at one read
-std::size_t front = 0;
-std::size_t back = 0;
+Posted* front = queue.data();
+Posted* back = front;
+Posted* slotsEnd = front + queue.size();
 std::vector<WindowId> holds; // innermost last
 Backend* postListener = nullptr;
 
 // Gives the queue twice the slots; kept apart from the post that filled the last one.
 [[gnu::noinline]] void GrowQueue() {
-    slots = 2 * slots;
-    queue.resize(slots);
+    const std::ptrdiff_t read = front - queue.data();
+    const std::ptrdiff_t write = back - queue.data();
+    queue.resize(2 * queue.size());
+    front = queue.data() + read;
+    back = queue.data() + write;
+    slotsEnd = queue.data() + queue.size();
 }
 
 void NoticePost() {
@@ -42,15 +48,14 @@ void NoticePost() {
 
 void RemoveFirst() {
     if (++front == back) {
-        front = 0;
-        back = 0;
+        front = queue.data();
+        back = front;
     }
 }
 
 // Removes a message from behind the first, moving up those after it.
-void RemoveBehindFirst(std::size_t index) {
-    const auto slot = queue.begin() + std::ptrdiff_t(index);
-    std::move(slot + 1, queue.begin() + std::ptrdiff_t(back), slot);
+void RemoveBehindFirst(Posted* slot) {
+    std::move(slot + 1, back, slot);
     --back;
 }
 
@@ -91,11 +96,11 @@ void HandOn(WindowRecord* record, const Message& message) {
 // Hands on the first message behind the first one that may be handed on now. False when none
 // may. Kept apart from the delivery, which nearly always takes the first message.
 [[gnu::noinline]] bool DeliverFromBehindFirst() {
-    for (std::size_t i = front + 1; i < back; ++i) {
+    for (Posted* slot = front + 1; slot < back; ++slot) {
         WindowRecord* record = nullptr;
-        if (MayHandOn(queue[i], record)) {
-            const Message message = queue[i].message;
-            RemoveBehindFirst(i);
+        if (MayHandOn(*slot, record)) {
+            const Message message = slot->message;
+            RemoveBehindFirst(slot);
             HandOn(record, message);
             return true;
         }
@@ -105,8 +110,8 @@ void HandOn(WindowRecord* record, const Message& message) {
 
 // Stores the message at the write position; taken into each of the posts below.
 void Post(WindowId window, const Message& message) {
-    queue[back++] = {window, message};
-    if (back == slots) {
+    *back++ = {window, message};
+    if (back == slotsEnd) {
         GrowQueue();
     }
     NoticePost();
@@ -127,8 +132,8 @@ void PostToMainWindow(const Message& message) {
 }
 
 bool IsMessageQueued(WindowId window, std::uint32_t number) {
-    for (std::size_t i = front; i < back; ++i) {
-        if (queue[i].window == window && queue[i].message.number == number) {
+    for (const Posted* slot = front; slot < back; ++slot) {
+        if (slot->window == window && slot->message.number == number) {
             return true;
         }
     }
@@ -147,10 +152,10 @@ bool DeliverOneMessage() {
         return false;
     }
     WindowRecord* record = nullptr;
-    if (!MayHandOn(queue[front], record)) {
+    if (!MayHandOn(*front, record)) {
         return DeliverFromBehindFirst();
     }
-    const Message message = queue[front].message;
+    const Message message = front->message;
     RemoveFirst();
     HandOn(record, message);
     return true;
@@ -184,7 +189,7 @@ ModalHold::~ModalHold() {
     if (!holds.empty()) {
         holds.pop_back();
     }
-    for (std::size_t i = front; i < back; ++i) {
+    for (const Posted* slot = front; slot < back; ++slot) {
         NoticePost();
     }
 }
@@ -194,8 +199,8 @@ bool IsModalOpen() {
 }
 
 void ResetMessageQueue() {
-    front = 0;
-    back = 0;
+    front = queue.data();
+    back = front;
     holds.clear();
 }
 
