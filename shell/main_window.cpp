@@ -56,11 +56,9 @@ std::uint32_t PendingStepArgument() {
     return std::uint32_t(std::uint16_t(PendingArgument));
 }
 
-void HandleMatchMessage(std::uint32_t number, std::uint32_t wParam) {
-    // The fault is asked first: it is nearly always clear.
-    if (ReplayFault && IsStepOfPlay(number) && StopReplayAfterFault()) {
-        return;
-    }
+// The messages that start or end a series or a Test. Kept apart from the steps of play, so
+// that those are taken without setting up for the calls these make.
+[[gnu::noinline]] void HandleSeriesMessage(std::uint32_t number, std::uint32_t wParam) {
     const MatchHandlers& steps = InstalledMatchHandlers();
     switch (number) {
     case WM_STARTSERIES:
@@ -74,6 +72,24 @@ void HandleMatchMessage(std::uint32_t number, std::uint32_t wParam) {
         Take(steps.startTest, wParam);
         PendingArgument = 0;
         break;
+    case WM_ENDSERIES:
+        WaitingForClick = 0;
+        RestoreMatchOptionsAfterReplay();
+        Take(steps.endSeries);
+        break;
+    case WM_REPLAYTEST:
+        Current.testIndex = std::uint16_t(wParam);
+        Take(steps.startTestReplay, wParam);
+        PendingArgument = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void TakeMatchStep(std::uint32_t number, std::uint32_t wParam) {
+    const MatchHandlers& steps = InstalledMatchHandlers();
+    switch (number) {
     case WM_STARTINNINGS:
         Take(steps.startInnings, wParam);
         break;
@@ -125,18 +141,26 @@ void HandleMatchMessage(std::uint32_t number, std::uint32_t wParam) {
         Current.timeOfDay = 0;
         Take(steps.endTest);
         break;
-    case WM_ENDSERIES:
-        WaitingForClick = 0;
-        RestoreMatchOptionsAfterReplay();
-        Take(steps.endSeries);
-        break;
-    case WM_REPLAYTEST:
-        Current.testIndex = std::uint16_t(wParam);
-        Take(steps.startTestReplay, wParam);
-        PendingArgument = 0;
-        break;
     default:
+        HandleSeriesMessage(number, wParam);
         break;
+    }
+}
+
+// In a replay that read a bad value, the steps of play are not taken. Kept apart from the
+// steps, as the fault is nearly always clear.
+[[gnu::noinline]] void HandleMatchMessageAfterFault(std::uint32_t number, std::uint32_t wParam) {
+    if (IsStepOfPlay(number) && StopReplayAfterFault()) {
+        return;
+    }
+    TakeMatchStep(number, wParam);
+}
+
+void HandleMatchMessage(std::uint32_t number, std::uint32_t wParam) {
+    if (ReplayFault) {
+        HandleMatchMessageAfterFault(number, wParam);
+    } else {
+        TakeMatchStep(number, wParam);
     }
 }
 
