@@ -23,27 +23,30 @@ struct Posted {
 // There is always a free slot at the write position, so that a post stores its message first.
 // The positions are pointers into the slots, so that neither the post nor the delivery works
 // out an address from an index.
-std::vector<Posted> queue(16);
+constexpr std::size_t kFirstSlots = 16;
+std::vector<Posted> queue(kFirstSlots);
 Posted* front = queue.data();
 Posted* back = front;
 Posted* slotsEnd = front + queue.size();
 std::vector<WindowId> holds; // innermost last
 Backend* postListener = nullptr;
 
-// Gives the queue twice the slots; kept apart from the post that filled the last one.
-[[gnu::noinline]] void GrowQueue() {
+void NoticePost() {
+    if (postListener != nullptr) {
+        postListener->messagePosted();
+    }
+}
+
+// Gives the queue twice the slots and tells of the post that filled the last one. Kept apart
+// from the post, so that the post ends in a jump to whatever it calls.
+[[gnu::noinline]] void GrowQueueAndNoticePost() {
     const std::ptrdiff_t read = front - queue.data();
     const std::ptrdiff_t write = back - queue.data();
     queue.resize(2 * queue.size());
     front = queue.data() + read;
     back = queue.data() + write;
     slotsEnd = queue.data() + queue.size();
-}
-
-void NoticePost() {
-    if (postListener != nullptr) {
-        postListener->messagePosted();
-    }
+    NoticePost();
 }
 
 void RemoveFirst() {
@@ -112,9 +115,10 @@ void HandOn(WindowRecord* record, const Message& message) {
 void Post(WindowId window, const Message& message) {
     *back++ = {window, message};
     if (back == slotsEnd) {
-        GrowQueue();
+        GrowQueueAndNoticePost();
+    } else {
+        NoticePost();
     }
-    NoticePost();
 }
 
 } // namespace
@@ -199,8 +203,10 @@ bool IsModalOpen() {
 }
 
 void ResetMessageQueue() {
+    queue.assign(kFirstSlots, Posted{});
     front = queue.data();
     back = front;
+    slotsEnd = front + queue.size();
     holds.clear();
 }
 

@@ -46,7 +46,7 @@ bool IsModalOpen();
 // For InstallBackend: the back end that hears of every post and release, or none.
 void ListenForPosts(Backend* backend);
 
-// For the tests: the queue emptied and every hold forgotten.
+// For the tests: the queue emptied, back to the slots it starts with, and every hold forgotten.
 void ResetMessageQueue();
 
 } // namespace platform

@@ -186,6 +186,35 @@ TEST_F(Queue, ABackEndThatWantsThemHearsOfEveryPostAndRelease) {
     EXPECT_EQ(received, (std::vector<std::uint32_t>{1, 2, 3}));
 }
 
+// Enough posts that the queue grows more than once while a back end listens.
+TEST_F(Queue, PostsToTheMainWindowAreHeardOfEachAndKeepTheirOrderAsTheQueueGrows) {
+    constexpr std::uint32_t kPosts = 40;
+    WakingBackend waking;
+    platform::InstallBackend(waking);
+    std::vector<std::uint32_t> posted;
+    for (std::uint32_t i = 1; i <= kPosts; ++i) {
+        platform::PostToMainWindow({kStep, i, 0});
+        posted.push_back(i);
+    }
+    EXPECT_EQ(waking.notices, int(kPosts));
+    platform::InstallBackend(Headless());
+    Headless().runUntilIdle();
+    EXPECT_EQ(received, posted);
+}
+
+TEST_F(Queue, APostOnceIsDroppedOnlyWhileAMessageOfItsNumberWaitsForTheMainWindow) {
+    const WindowId child = platform::CreateChildWindow(main, {0, 0, 10, 10}, {0, 0, 0}, false,
+                                                       [](WindowId, const Message&) {});
+    platform::PostWindowMessage(child, {kStep, 0, 0});
+    platform::PostToMainWindowOnce({kStep, 1, 0});
+    platform::PostToMainWindowOnce({kStep, 2, 0});
+    platform::PostToMainWindowOnce({kOther, 3, 0});
+    Headless().runUntilIdle();
+    platform::PostToMainWindowOnce({kStep, 4, 0});
+    Headless().runUntilIdle();
+    EXPECT_EQ(received, (std::vector<std::uint32_t>{1, 3, 4}));
+}
+
 TEST_F(Queue, TheLoopRunsUntilItIsEnded) {
     Headless().onIdle = [&] {
         if (received.size() < 3) {
