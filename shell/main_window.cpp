@@ -87,7 +87,8 @@ std::uint32_t PendingStepArgument() {
     }
 }
 
-void TakeMatchStep(std::uint32_t number, std::uint32_t wParam) {
+// Taken into the procedure itself, where nearly every message goes.
+[[gnu::always_inline]] inline void TakeMatchStep(std::uint32_t number, std::uint32_t wParam) {
     const MatchHandlers& steps = InstalledMatchHandlers();
     switch (number) {
     case WM_STARTINNINGS:
