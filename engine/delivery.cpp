@@ -61,8 +61,6 @@ int PlayStroke(const DeliveryDecision& decision) {
 
 int PlayLiveDelivery(const DeliveryPairing& pairing) {
     UseAggressionsSetByPerson(pairing);
-    CurrentTest->playStopped = 0;
-    CountLegalBall(pairing);
     const DeliveryDecision decision = DecideDelivery(WorkOutDeliveryFigures(pairing));
     int result = 0;
     switch (decision.kind) {
@@ -132,12 +130,6 @@ int DispatchRecordedOutcome(int code) {
     }
 }
 
-int ReplayDelivery(const DeliveryPairing& pairing) {
-    CurrentTest->playStopped = 0;
-    CountLegalBall(pairing);
-    return ReplayRecordedOutcome();
-}
-
 } // namespace
 
 int ReplayRecordedOutcome() {
@@ -172,7 +164,10 @@ void PlayDelivery() {
     }
     const DeliveryPairing pairing = CurrentPairing();
     const int striker = pairing.striker;
-    const int result = replay ? ReplayDelivery(pairing) : PlayLiveDelivery(pairing);
+    // A live and a replayed delivery are both counted as a legal ball first.
+    CurrentTest->playStopped = 0;
+    CountLegalBall(pairing);
+    const int result = replay ? ReplayRecordedOutcome() : PlayLiveDelivery(pairing);
     if (Current.legalBalls == 6) {
         UpdateWeatherAndOutfield();
     }
