@@ -34,7 +34,7 @@ constexpr int kHighestStumpingDifficulty = 79;
 constexpr int kNonStrikerInDanger = 128;
 
 int Bowler() {
-    return Current.bowler % 11;
+    return XIPositionOf(Current.bowler);
 }
 int Keeper() {
     return CurrentInnings->keeper % 11;
@@ -47,7 +47,7 @@ const char* FielderName(int position) {
     return XIDisplayName(CurrentInnings->fieldingSide, position);
 }
 const char* StrikerName() {
-    return XIDisplayName(CurrentInnings->battingSide, Current.striker % 11);
+    return XIDisplayName(CurrentInnings->battingSide, XIPositionOf(Current.striker));
 }
 
 void AddFieldingPoints(int position, int points) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/state.h"
+#include "engine/test_access.h"
 
 // The figures of a delivery, worked out from the state of play before anything is drawn.
 struct DeliveryFigures {
@@ -24,8 +25,8 @@ struct DeliveryPairing {
 };
 
 inline DeliveryPairing CurrentPairing() {
-    return {Current.striker % 11, Current.bowler % 11, CurrentInnings->battingSide & 1,
-            CurrentInnings->fieldingSide & 1};
+    return {XIPositionOf(Current.striker), XIPositionOf(Current.bowler),
+            CurrentInnings->battingSide & 1, CurrentInnings->fieldingSide & 1};
 }
 
 // The striker against the bowler of the over in the conditions of the Test in play, with their

@@ -18,10 +18,10 @@
 namespace {
 
 int Striker() {
-    return Current.striker % 11;
+    return XIPositionOf(Current.striker);
 }
 int Bowler() {
-    return Current.bowler % 11;
+    return XIPositionOf(Current.bowler);
 }
 
 // A batsman kept from the strike refuses the runs that would give it to him.

@@ -20,6 +20,12 @@ inline const PlayerStructure& SquadSlotPlayer(int side, int slot) {
     return PlayerTable[SideSquad(side).players[slot]];
 }
 
+// A kept XI position read as 0-10; positions are nearly always in range, so the division is
+// left to the rest.
+inline int XIPositionOf(unsigned kept) {
+    return kept < 11 ? int(kept) : int(kept % 11);
+}
+
 // The player at an XI position (0-10) of a side.
 inline const PlayerStructure& XIPlayer(int side, int position) {
     return SquadSlotPlayer(side, CurrentTest->xi[position][side]);
