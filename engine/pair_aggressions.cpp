@@ -31,11 +31,17 @@ void RecordOrReadPairAggressions(int first, int second, int bowler) {
     const int batting = CurrentInnings->battingSide & 1;
     const int fielding = CurrentInnings->fieldingSide & 1;
     if (!IsReplay()) {
+        const std::uint8_t bytes[3] = {
+            Nibbles(batsmen[first][bowler], batsmen[second][bowler]),
+            Nibbles(bowlers[bowler][first], bowlers[bowler][second]),
+            Nibbles(Current.teamAggression[fielding], Current.teamAggression[batting])};
         ReplayLog& log = CurrentTest->replayLog;
-        AppendReplayByte(log, Nibbles(batsmen[first][bowler], batsmen[second][bowler]));
-        AppendReplayByte(log, Nibbles(bowlers[bowler][first], bowlers[bowler][second]));
-        AppendReplayByte(
-            log, Nibbles(Current.teamAggression[fielding], Current.teamAggression[batting]));
+        // At the end of the log as many of them go in as would one by one.
+        if (!AppendReplayBytes(log, bytes, 3)) {
+            for (const std::uint8_t byte : bytes) {
+                AppendReplayByte(log, byte);
+            }
+        }
         return;
     }
     const int bats = ReadCheckedReplayByte(255, 0x55);

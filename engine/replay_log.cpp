@@ -15,9 +15,7 @@ bool AppendReplayBytes(ReplayLog& log, const std::uint8_t* source, int n) {
     if (!FitsBeforeCapacity(log.cursor, n)) {
         return false;
     }
-    for (int i = 0; i < n; ++i) {
-        log.data[log.cursor + i] = source[i];
-    }
+    std::memcpy(log.data + log.cursor, source, std::size_t(n));
     log.cursor = std::uint16_t(log.cursor + n);
     if (log.cursor > log.length) {
         log.length = log.cursor;
