@@ -1,11 +1,14 @@
 // The start and the end of an over on the starter database: what they record and decide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/state.h"
 #include "engine/innings_set_up.h"
 #include "engine/match_flow.h"
 #include "engine/match_messages.h"
 #include "engine/over_start_end.h"
+#include "engine/pair_aggressions.h"
 #include "engine/state.h"
 #include "engine/test_start.h"
 #include "engine/toss.h"
@@ -45,6 +48,31 @@ TEST_F(OverStartEnd, AnOverRecordsItsBowlerAndAggressionsAndPostsTheFirstBall) {
                   Current.bowlerList[1][CurrentInnings->fieldingSide] == bowler,
               true);
     EXPECT_TRUE(IsMainWindowMessageQueued(WM_PLAYBALL));
+}
+
+TEST_F(OverStartEnd, TheAggressionsAtTheCreaseFillTheLogToItsEndAsSingleBytesWould) {
+    ReplayLog& log = CurrentTest->replayLog;
+    Current.setBattingAggression[0][3] = 7;
+    Current.setBattingAggression[1][3] = 2;
+    Current.setBowlingAggression[3][0] = 9;
+    log.cursor = 0;
+    RecordOrReadPairAggressions(0, 1, 3);
+    const std::uint8_t whole[3] = {log.data[0], log.data[1], log.data[2]};
+    const struct {
+        int cursor;
+        int taken;
+    } cases[] = {{10236, 3}, {10237, 2}, {10238, 1}, {10239, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cursor);
+        log.cursor = log.length = std::uint16_t(c.cursor);
+        std::fill(log.data + c.cursor, log.data + kReplayLogCapacity, std::uint8_t(0xEE));
+        RecordOrReadPairAggressions(0, 1, 3);
+        EXPECT_EQ(log.cursor, c.cursor + c.taken);
+        EXPECT_EQ(log.length, c.cursor + c.taken);
+        for (int i = 0; i < kReplayLogCapacity - c.cursor; ++i) {
+            EXPECT_EQ(log.data[c.cursor + i], i < c.taken ? whole[i] : 0xEE);
+        }
+    }
 }
 
 TEST_F(OverStartEnd, RainAtTheStartOfAnOverRecordsNothingOfTheOver) {
