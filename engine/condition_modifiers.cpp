@@ -115,11 +115,11 @@ DeliveryConditions ReadDeliveryConditions(const PlayerStructure& bowler) {
 
 int GroundModifierForBowler(const PlayerStructure& player) {
     const GroundStructure* ground = TestGround();
-    if (ground == nullptr) {
-        return 0;
-    }
-    const GroundHelp help = ground->help;
-    switch (player.bowlingType) {
+    return ground == nullptr ? 0 : GroundHelpForBowlingType(ground->help, player.bowlingType);
+}
+
+int GroundHelpForBowlingType(const GroundHelp& help, int bowlingType) {
+    switch (bowlingType) {
     case 1:
         return help.offSpin;
     case 2:

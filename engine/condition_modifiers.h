@@ -1,6 +1,7 @@
 // The modifiers that the conditions of the Test in play give the bowler and the batsman.
 #pragma once
 
+#include "data/ground_record.h"
 #include "data/player_record.h"
 
 // The bowler's modifiers, by his kind of bowling; 0 for a keeper or a player who does not bowl.
@@ -22,6 +23,8 @@ DeliveryConditions ReadDeliveryConditions(const PlayerStructure& bowler);
 
 // The Test ground's help for the player's bowling type.
 int GroundModifierForBowler(const PlayerStructure& player);
+// A ground's help for a bowling type; none for a type it does not name.
+int GroundHelpForBowlingType(const GroundHelp& help, int bowlingType);
 
 // The pitch modifier of a bowling type on a pitch of the given wear.
 int PitchModifierForBowlingType(int bowlingType, int pitch);

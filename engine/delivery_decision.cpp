@@ -61,7 +61,7 @@ int PressureOf(int attack, int opposingAttack) {
 // What a delivery's figures take from the bowler's record and spell, the Test ground and the
 // conditions; laid out without padding, so that two of them compare as their bytes.
 struct BowlerInputs {
-    std::uint64_t groundHelp; // the ground's help bytes; 0 for no ground, which helps no one
+    GroundHelp groundHelp; // all 0 for no ground, which helps no one
     std::uint16_t pitch;
     std::uint16_t bounce;
     std::uint16_t ballWear;
@@ -95,8 +95,7 @@ BowlerInputs ReadBowlerInputs(const PlayerStructure& bowler, int bowlerPosition,
     inputs.fatigue = Current.fielders[bowlerPosition].fatigue;
     inputs.fieldingSide = std::uint16_t(fielding);
     if (const GroundStructure* ground = TestGround()) {
-        static_assert(sizeof(ground->help) == sizeof(inputs.groundHelp));
-        std::memcpy(&inputs.groundHelp, &ground->help, sizeof(inputs.groundHelp));
+        inputs.groundHelp = ground->help;
     }
     inputs.pitch = Current.pitch;
     inputs.bounce = Current.bounce;
@@ -107,7 +106,9 @@ BowlerInputs ReadBowlerInputs(const PlayerStructure& bowler, int bowlerPosition,
 
 BowlerTerms WorkOutBowlerTerms(const PlayerStructure& bowler, const BowlerInputs& inputs) {
     const int skillTerm =
-        (GroundModifierForBowler(bowler) + bowler.bowlingSkill) * 5 / 2 + bowler.morale;
+        (GroundHelpForBowlingType(inputs.groundHelp, bowler.bowlingType) + bowler.bowlingSkill) *
+            5 / 2 +
+        bowler.morale;
     const int fatigue = FatiguePenalty(inputs.fatigue);
     // The bowler's pace class as GetBowlerPaceClass() has it, from his record at hand.
     const int pace =
