@@ -32,14 +32,6 @@ int PlayedBowlingRating(int side, int position) {
                              : XIPlayer(side, position).bowlingRating;
 }
 
-int BattingSide() {
-    return CurrentInnings->battingSide;
-}
-
-int FieldingSide() {
-    return CurrentInnings->fieldingSide;
-}
-
 bool IsPlayByMailLeague() {
     return CurrentLeague.kind == kPlayByMailLeague;
 }

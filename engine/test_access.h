@@ -37,8 +37,12 @@ int PlayedBattingRating(int side, int position);
 int PlayedBowlingRating(int side, int position);
 
 // The sides of the innings in play.
-int BattingSide();
-int FieldingSide();
+inline int BattingSide() {
+    return CurrentInnings->battingSide;
+}
+inline int FieldingSide() {
+    return CurrentInnings->fieldingSide;
+}
 
 bool IsPlayByMailLeague();
 
