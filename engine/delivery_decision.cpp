@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -62,10 +63,10 @@ int PressureOf(int attack, int opposingAttack) {
 // conditions; laid out without padding, so that two of them compare as their bytes.
 struct BowlerInputs {
     GroundHelp groundHelp; // all 0 for no ground, which helps no one
-    std::uint16_t pitch;
-    std::uint16_t bounce;
-    std::uint16_t ballWear;
-    std::uint16_t weather;
+    // The ball wear, bounce, outfield, pitch and weather, which lie side by side in the state of
+    // play and are copied at once; the outfield comes along and, as it changes seldom, only now
+    // and then has the terms worked out again for nothing.
+    std::uint16_t conditions[5];
     std::uint16_t fatigue;
     std::uint16_t fieldingSide;
     std::int8_t bowlingType;
@@ -97,10 +98,9 @@ BowlerInputs ReadBowlerInputs(const PlayerStructure& bowler, int bowlerPosition,
     if (const GroundStructure* ground = TestGround()) {
         inputs.groundHelp = ground->help;
     }
-    inputs.pitch = Current.pitch;
-    inputs.bounce = Current.bounce;
-    inputs.ballWear = Current.ballWear;
-    inputs.weather = Current.weather;
+    static_assert(offsetof(CurrentStructure, weather) - offsetof(CurrentStructure, ballWear) ==
+                  sizeof inputs.conditions - sizeof inputs.conditions[0]);
+    std::memcpy(inputs.conditions, &Current.ballWear, sizeof inputs.conditions);
     return inputs;
 }
 
