@@ -63,15 +63,16 @@ int PressureOf(int attack, int opposingAttack) {
 // conditions; laid out without padding, so that two of them compare as their bytes.
 struct BowlerInputs {
     GroundHelp groundHelp; // all 0 for no ground, which helps no one
+    // The bowler's record from his bowling type to his bowling skill, his morale between, copied
+    // at once; the other fields among them come along and could at most have the terms worked
+    // out again for nothing.
+    std::uint8_t record[8];
     // The ball wear, bounce, outfield, pitch and weather, which lie side by side in the state of
     // play and are copied at once; the outfield comes along and, as it changes seldom, only now
     // and then has the terms worked out again for nothing.
     std::uint16_t conditions[5];
     std::uint16_t fatigue;
-    std::uint16_t fieldingSide;
-    std::int8_t bowlingType;
-    std::uint8_t bowlingSkill;
-    std::int8_t morale;
+    std::uint8_t fieldingSide;
     std::uint8_t noBowlerSet;
 };
 static_assert(std::has_unique_object_representations_v<BowlerInputs>);
@@ -89,12 +90,15 @@ struct BowlerTerms {
 
 BowlerInputs ReadBowlerInputs(const PlayerStructure& bowler, int bowlerPosition, int fielding) {
     BowlerInputs inputs{};
-    inputs.bowlingType = bowler.bowlingType;
-    inputs.bowlingSkill = bowler.bowlingSkill;
-    inputs.morale = bowler.morale;
+    static_assert(offsetof(PlayerStructure, bowlingSkill) -
+                      offsetof(PlayerStructure, bowlingType) ==
+                  sizeof inputs.record - 1);
+    static_assert(offsetof(PlayerStructure, morale) > offsetof(PlayerStructure, bowlingType) &&
+                  offsetof(PlayerStructure, morale) < offsetof(PlayerStructure, bowlingSkill));
+    std::memcpy(inputs.record, &bowler.bowlingType, sizeof inputs.record);
     inputs.noBowlerSet = Current.bowler > 10 ? 1 : 0;
     inputs.fatigue = Current.fielders[bowlerPosition].fatigue;
-    inputs.fieldingSide = std::uint16_t(fielding);
+    inputs.fieldingSide = std::uint8_t(fielding);
     if (const GroundStructure* ground = TestGround()) {
         inputs.groundHelp = ground->help;
     }
