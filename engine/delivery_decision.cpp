@@ -130,14 +130,18 @@ BowlerTerms WorkOutBowlerTerms(const PlayerStructure& bowler, const BowlerInputs
 // to over and at a boundary, so the balls of an over mostly share them: they are kept with their
 // inputs and worked out again when those differ.
 const BowlerTerms& BowlerTermsOf(const PlayerStructure& bowler, int bowlerPosition, int fielding) {
-    static bool known = false;
-    static BowlerInputs keptInputs{};
+    // Until the first delivery they are kept with inputs that no delivery has: "no bowler set"
+    // is 0 or 1.
+    static BowlerInputs keptInputs = [] {
+        BowlerInputs none{};
+        none.noBowlerSet = 2;
+        return none;
+    }();
     static BowlerTerms keptTerms{};
     const BowlerInputs inputs = ReadBowlerInputs(bowler, bowlerPosition, fielding);
-    if (!known || !(inputs == keptInputs)) {
+    if (!(inputs == keptInputs)) {
         keptTerms = WorkOutBowlerTerms(bowler, inputs);
         keptInputs = inputs;
-        known = true;
     }
     return keptTerms;
 }
