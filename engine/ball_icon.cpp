@@ -6,16 +6,9 @@
 #include "engine/match_flow.h"
 #include "engine/match_screen.h"
 
-void DrawBallIcon() {
-    const int column = Current.overStripColumn;
-    const int row = Current.overStripRow % kOverStripRows;
-    // The strip holds twelve marks an over; later deliveries are counted but not marked there.
-    if (column < kOverStripMarks) {
-        Current.overStrip[row].ballMarks[column] = Current.lastOutcome;
-    }
-    Current.overStripColumn = std::uint16_t(column + 1);
+void MarkBallInLineAndWindow(int delivery) {
     const int shownSlot = Current.striker == Current.shownBatsmen[1] ? 1 : 0;
-    PlaceBallByBallSymbol(Current.lastOutcome, column + 1, shownSlot);
+    PlaceBallByBallSymbol(Current.lastOutcome, delivery, shownSlot);
     if (IsInteractivePlay()) {
         if (const auto draw = InstalledMatchScreen().drawBallIcon) {
             draw();
