@@ -23,7 +23,17 @@ class MatchText {
     MatchText& operator<<(int number) {
         // Written in place while the widest int fits, else cut as any other piece.
         if (kRoom - length_ >= kWidestInt) {
-            char* const end = std::to_chars(text_ + length_, text_ + kRoom, number).ptr;
+            char* end = text_ + length_;
+            // Most numbers of play are below 100; their digits are written without a conversion.
+            const unsigned value = unsigned(number);
+            if (value < 10) {
+                *end++ = char('0' + value);
+            } else if (value < 100) {
+                *end++ = char('0' + value / 10);
+                *end++ = char('0' + value % 10);
+            } else {
+                end = std::to_chars(end, text_ + kRoom, number).ptr;
+            }
             length_ = std::size_t(end - text_);
             *end = '\0';
             return *this;

@@ -76,7 +76,7 @@ TEST(FormatText, OtherConversionsAsTheCLibraryWritesThem) {
 
 // Pieces put together as the format that they stand for writes them.
 TEST(MatchText, WritesWhatTheFormatWrites) {
-    for (const int number : {0, 9, -9, 1234, INT_MIN, INT_MAX}) {
+    for (const int number : {0, 9, 10, 99, 100, -1, -9, 1234, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(number);
         MatchText text;
         text << "Day " << number << ":  " << Cut("Wellington-Smythe", 5) << " [" << number << "]";
