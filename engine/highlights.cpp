@@ -2,6 +2,7 @@
 #include "engine/highlights.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -40,13 +41,18 @@ bool IsKeptAsItIs(unsigned char c) {
     return c >= ' ' && c != 0x7F;
 }
 
-// Whether any of eight characters is one not kept as it is: below the blank, or 0x7F.
-bool HasCharacterNotKept(std::uint64_t eight) {
+// How many of eight characters, read in their order, come before the first one not kept as it
+// is (below the blank, or 0x7F); 8 when all are kept. The lowest flagged byte of each test is
+// exact (a wrong flag can only follow a true one), so the first character found is the first.
+std::size_t KeptCharactersOf(std::uint64_t eight) {
+    static_assert(std::endian::native == std::endian::little,
+                  "the first character is the lowest byte");
     constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
     constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-    const std::uint64_t belowBlank = (eight - kEachByte * ' ') & ~eight & kHighBits;
+    const std::uint64_t belowBlank = (eight - kEachByte * ' ') & ~eight;
     const std::uint64_t delete7F = eight ^ (kEachByte * 0x7F);
-    return ((belowBlank | ((delete7F - kEachByte) & ~delete7F)) & kHighBits) != 0;
+    const std::uint64_t notKept = (belowBlank | ((delete7F - kEachByte) & ~delete7F)) & kHighBits;
+    return std::size_t(std::countr_zero(notKept)) / 8;
 }
 
 } // namespace
@@ -68,12 +74,14 @@ void AddHighlight(std::string_view text) {
         std::uint64_t eight = 0;
         while (i + sizeof eight <= end) {
             std::memcpy(&eight, text.data() + i, sizeof eight);
-            if (HasCharacterNotKept(eight)) {
+            // All eight go in; what follows a character not kept is written over or cleared below.
+            std::memcpy(line + at, &eight, sizeof eight);
+            const std::size_t kept = KeptCharactersOf(eight);
+            i += kept;
+            at += kept;
+            if (kept < sizeof eight) {
                 break;
             }
-            std::memcpy(line + at, &eight, sizeof eight);
-            i += sizeof eight;
-            at += sizeof eight;
         }
         while (i < end && IsKeptAsItIs(static_cast<unsigned char>(text[i]))) {
             line[at++] = text[i++];

@@ -40,7 +40,10 @@ TEST(Highlights, EachLineIsCleanedAndStampedWithThePresentBall) {
         Current.timeOfDay = std::uint16_t(c.time);
         Current.legalBalls = std::uint16_t(c.legalBalls);
         AddHighlight(c.text);
-        EXPECT_EQ(std::string(Current.highlights[23]), c.line);
+        // The line's bytes after its text are all NULs, as the line is stored.
+        const auto& line = Current.highlights[23];
+        EXPECT_EQ(std::string(line, sizeof line),
+                  c.line + std::string(sizeof line - c.line.size(), '\0'));
     }
 }
 
