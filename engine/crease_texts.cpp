@@ -215,7 +215,10 @@ void WritePartnershipMilestone(int runsAdded) {
     const int fallen = std::min<int>(innings.wickets, 10);
     const int partnership =
         innings.runs - (fallen > 0 ? innings.fallOfWickets[fallen - 1].total : 0);
-    const int before = ((partnership - runsAdded) % 50 + 50) % 50;
+    // The partnership's runs past its last fifty before these runs; a negative start counts
+    // from the fifty below it.
+    const int start = partnership - runsAdded;
+    const int before = start >= 0 ? start % 50 : (start % 50 + 50) % 50;
     if (before + runsAdded >= 50) {
         WritePartnershipTexts(partnership);
     }
