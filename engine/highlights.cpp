@@ -9,6 +9,7 @@
 #include "data/state.h"
 #include "engine/clock_time.h"
 #include "engine/match_screen.h"
+#include "engine/match_text.h"
 #include "engine/pace_class.h"
 
 namespace {
@@ -24,15 +25,9 @@ std::size_t WriteTimeStamp(char* line) {
     if (balls >= 1 && balls <= 5) {
         time = CarryClock(time + GetBowlerPaceClass() * balls / 6);
     }
-    const int hours = time / 100 % 100;
-    const int minutes = time % 100;
-    const char stamp[] = {char('0' + hours / 10),
-                          char('0' + hours % 10),
-                          ':',
-                          char('0' + minutes / 10),
-                          char('0' + minutes % 10),
-                          ' ',
-                          ' '};
+    const auto& hours = kTwoDigits[time / 100 % 100];
+    const auto& minutes = kTwoDigits[time % 100];
+    const char stamp[] = {hours[0], hours[1], ':', minutes[0], minutes[1], ' ', ' '};
     std::memcpy(line, stamp, sizeof stamp);
     return sizeof stamp;
 }

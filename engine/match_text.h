@@ -2,10 +2,20 @@
 // %s, %.Ns and %d, without a format to read.
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+
+// The two digits of each number below 100, "00" to "99".
+inline constexpr std::array<std::array<char, 2>, 100> kTwoDigits = [] {
+    std::array<std::array<char, 2>, 100> digits{};
+    for (int n = 0; n < 100; ++n) {
+        digits[n] = {char('0' + n / 10), char('0' + n % 10)};
+    }
+    return digits;
+}();
 
 // A text of at most 255 characters, always ended by a NUL; what does not fit is cut.
 class MatchText {
@@ -29,8 +39,8 @@ class MatchText {
             if (value < 10) {
                 *end++ = char('0' + value);
             } else if (value < 100) {
-                *end++ = char('0' + value / 10);
-                *end++ = char('0' + value % 10);
+                std::memcpy(end, kTwoDigits[value].data(), 2);
+                end += 2;
             } else {
                 end = std::to_chars(end, text_ + kRoom, number).ptr;
             }
