@@ -113,14 +113,20 @@ void WriteFiveWickets(int bowlerPosition) {
     if (figures.wickets < 5) {
         return;
     }
-    const std::string text = Format(
-        "%s    %d.%d - %d - %d - %d", XIDisplayName(CurrentInnings->fieldingSide, bowlerPosition),
-        figures.balls / 6, figures.balls % 6, figures.maidens, figures.runs, figures.wickets);
-    WriteBallByBallText("\n" + text + "\n");
-    AddHighlight(text);
-    WriteTimedCommentary(text + "\n");
+    MatchText text;
+    text << XIDisplayName(CurrentInnings->fieldingSide, bowlerPosition) << "    "
+         << int(figures.balls / 6) << "." << int(figures.balls % 6) << " - " << int(figures.maidens)
+         << " - " << int(figures.runs) << " - " << int(figures.wickets);
+    // The logs' texts with their line ends are made only while the logs are open.
+    if (BallByBallFile != nullptr) {
+        WriteBallByBallText("\n" + std::string(text.view()) + "\n");
+    }
+    AddHighlight(text.view());
+    if (CommentaryFile != nullptr) {
+        WriteTimedCommentary(std::string(text.view()) + "\n");
+    }
     if (Shows(kFiveWicketsMessage)) {
-        ShowNotice(text, "Bowling Achievement");
+        ShowNotice(std::string(text.view()), "Bowling Achievement");
     }
 }
 

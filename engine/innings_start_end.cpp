@@ -23,6 +23,7 @@
 #include "engine/match_logs.h"
 #include "engine/match_messages.h"
 #include "engine/match_screen.h"
+#include "engine/match_text.h"
 #include "engine/side_records.h"
 #include "engine/state.h"
 #include "engine/test_access.h"
@@ -228,18 +229,19 @@ void RecordUnbrokenPartnership(InningsStructure& innings) {
 }
 
 void AnnounceEndOfInnings(const InningsStructure& innings) {
-    std::string text = Format("End of innings:  %s  %d ", SideName(innings.battingSide).c_str(),
-                              int(innings.runs));
+    MatchText text;
+    text << "End of innings:  " << SideName(innings.battingSide) << "  " << int(innings.runs)
+         << " ";
     if (innings.wickets >= 10) {
-        text += "all out";
+        text << "all out";
     } else {
-        text += Format("for %d", int(innings.wickets));
+        text << "for " << int(innings.wickets);
         if (innings.state == kInningsDeclared) {
-            text += " declared";
+            text << " declared";
         }
     }
-    AddHighlight(text);
-    WriteTimedCommentary(text);
+    AddHighlight(text.view());
+    WriteTimedCommentary(text.view());
     WriteCommentaryText("\n\n");
 }
 
