@@ -217,11 +217,26 @@ int SinglePrecisionPoints(int points, float weight) {
     return int(std::trunc(float(points) * weight));
 }
 
+// "Man of the Match: ..." for the player chosen.
+void WriteManOfTheMatchText(TestStructure& test) {
+    const int side = test.manOfTheMatchSide;
+    const int slot = test.xi[test.manOfTheMatchPosition][side];
+    const std::uint16_t squad = std::uint16_t(CurrentSeries.squad[side]);
+    const char* name = slot >= 0 && slot < kSquadPlayerSlots && SquadTable != nullptr &&
+                               squad < TableCounts.squads + 2
+                           ? SquadTable[squad].displayNames[slot]
+                           : "";
+    char text[sizeof test.manOfTheMatchText];
+    FormatText(text, sizeof text, "Man of the Match: %.29s of %.20s", name, SquadName(side));
+    SetTextField(test.manOfTheMatchText, text);
+}
+
 // Each player's Man of the Match points, the winners' raised and the losers' lowered, and the
-// best of them, the earlier player keeping a tie.
+// best of them, the earlier player keeping a tie; the text is written once, for the one chosen.
 void ChooseManOfTheMatch(int winner) {
     TestStructure& test = *CurrentTest;
     test.bestManOfTheMatchPoints = -32767;
+    bool chosen = false;
     for (int position = 0; position < 11; ++position) {
         for (int side = 0; side < 2; ++side) {
             int points = SinglePrecisionPoints(test.battingPoints[position][side], 1.1f) +
@@ -237,17 +252,11 @@ void ChooseManOfTheMatch(int winner) {
             test.bestManOfTheMatchPoints = points;
             test.manOfTheMatchPosition = position;
             test.manOfTheMatchSide = side;
-            const int slot = test.xi[position][side];
-            const std::uint16_t squad = std::uint16_t(CurrentSeries.squad[side]);
-            const char* name = slot >= 0 && slot < kSquadPlayerSlots && SquadTable != nullptr &&
-                                       squad < TableCounts.squads + 2
-                                   ? SquadTable[squad].displayNames[slot]
-                                   : "";
-            char text[sizeof test.manOfTheMatchText];
-            FormatText(text, sizeof text, "Man of the Match: %.29s of %.20s", name,
-                       SquadName(side));
-            SetTextField(test.manOfTheMatchText, text);
+            chosen = true;
         }
+    }
+    if (chosen) {
+        WriteManOfTheMatchText(test);
     }
 }
 
