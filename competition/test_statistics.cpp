@@ -64,8 +64,10 @@ void AddInnings(StatsSet set, int inningsIndex) {
     }
     for (int position = 0; position < 11; ++position) {
         Current.striker = std::uint16_t(position);
-        PlayerStats* stats = StatsOf(set, innings.battingSide, position);
-        if (innings.batsmen[position].howOut != kDidNotBat && stats != nullptr) {
+        if (innings.batsmen[position].howOut == kDidNotBat) {
+            continue;
+        }
+        if (PlayerStats* stats = StatsOf(set, innings.battingSide, position)) {
             AddBattingFigures(stats->batting);
         }
     }
