@@ -204,15 +204,17 @@ void UpdateFieldingRecords(RecordsStructure* table, int rows, std::uint16_t squa
         const HolderFields holder = TestHolder(innings.fieldingSide);
         for (int position = 0; position < 11; ++position) {
             const BowlerInnings fielder = innings.bowlers[position];
+            const bool keeper = innings.keeper == position;
+            if (keeper ? fielder.catches + fielder.stumpings == 0 : fielder.catches == 0) {
+                continue;
+            }
             const std::uint16_t player = PlayerAtPosition(innings.fieldingSide, position);
-            if (innings.keeper == position) {
-                if (fielder.catches + fielder.stumpings != 0) {
-                    InsertRecord(
-                        table, rows, kMostDismissalsInnings,
-                        DismissalRecord{player, fielder.catches, fielder.stumpings, BlankHolder()},
-                        holder, true, RankDismissals);
-                }
-            } else if (fielder.catches != 0) {
+            if (keeper) {
+                InsertRecord(
+                    table, rows, kMostDismissalsInnings,
+                    DismissalRecord{player, fielder.catches, fielder.stumpings, BlankHolder()},
+                    holder, true, RankDismissals);
+            } else {
                 InsertRecord(table, rows, kMostCatchesInnings,
                              DismissalRecord{player, fielder.catches, 0, BlankHolder()}, holder,
                              true, RankCatches);
@@ -222,6 +224,12 @@ void UpdateFieldingRecords(RecordsStructure* table, int rows, std::uint16_t squa
     ForEachTestFieldingSide(squadFilter, [&](int side) {
         const TestFielding figures = FieldingOfSide(side);
         for (int position = 0; position < 11; ++position) {
+            const bool dismissals =
+                figures.keeper[position] &&
+                figures.keeperCatches[position] + figures.stumpings[position] != 0;
+            if (figures.catches[position] == 0 && !dismissals) {
+                continue;
+            }
             const std::uint16_t player = PlayerAtPosition(side, position);
             if (figures.catches[position] != 0) {
                 InsertRecord(table, rows, kMostCatchesTest,
@@ -229,8 +237,7 @@ void UpdateFieldingRecords(RecordsStructure* table, int rows, std::uint16_t squa
                                              BlankHolder()},
                              TestHolder(side), true, RankCatches);
             }
-            if (figures.keeper[position] &&
-                figures.keeperCatches[position] + figures.stumpings[position] != 0) {
+            if (dismissals) {
                 InsertRecord(table, rows, kMostDismissalsTest,
                              DismissalRecord{player, std::uint16_t(figures.keeperCatches[position]),
                                              std::uint16_t(figures.stumpings[position]),
