@@ -1,10 +1,15 @@
 // The bowler's pace class: the kind of his pace, and the minutes his over takes.
 #include "engine/pace_class.h"
 
+#include <array>
+#include <cstdint>
+
 #include "data/state.h"
 #include "engine/test_access.h"
 
-int PaceClassOfBowlingType(int bowlingType) {
+namespace {
+
+constexpr int PaceClassByRule(int bowlingType) {
     switch (bowlingType) {
     case -1:
         return 2;
@@ -18,6 +23,23 @@ int PaceClassOfBowlingType(int bowlingType) {
     default:
         return 4;
     }
+}
+
+// The classes of the types -1 to 64 at the type plus one, read in place of the switch as the clock
+// and the delivery ask for them all the time; every other type is of class 4.
+constexpr auto kPaceClasses = [] {
+    std::array<std::uint8_t, 66> classes{};
+    for (int type = -1; type <= 64; ++type) {
+        classes[std::size_t(type + 1)] = std::uint8_t(PaceClassByRule(type));
+    }
+    return classes;
+}();
+
+} // namespace
+
+int PaceClassOfBowlingType(int bowlingType) {
+    const unsigned index = unsigned(bowlingType + 1);
+    return index < kPaceClasses.size() ? kPaceClasses[index] : 4;
 }
 
 int GetBowlerPaceClass() {
