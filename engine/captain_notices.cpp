@@ -4,7 +4,6 @@
 #include <string>
 
 #include "data/state.h"
-#include "data/text_field.h"
 #include "engine/ball_by_ball_lines.h"
 #include "engine/highlights.h"
 #include "engine/match_flow.h"
@@ -40,7 +39,7 @@ void FormatStartingBowlers(char (&text)[kNoticeLength], int first, int second) {
                DisplayName(second));
 }
 
-void FormatBowlingChange(char (&text)[kNoticeLength], int replaced, int newBowler) {
+MatchText BowlingChangeText(int replaced, int newBowler) {
     const FielderSpell spell = Current.fielders[replaced];
     MatchText change;
     change << Cut(DisplayName(replaced), 30) << " [" << spell.spellBalls / 6;
@@ -49,7 +48,7 @@ void FormatBowlingChange(char (&text)[kNoticeLength], int replaced, int newBowle
     }
     change << "-" << spell.spellMaidens << "-" << spell.spellRuns << "-" << spell.spellWickets
            << "] has been replaced by " << Cut(DisplayName(newBowler), 30) << ".";
-    SetTextField(text, change.view());
+    return change;
 }
 
 void FormatNewBall(char (&text)[kNoticeLength]) {
@@ -68,12 +67,11 @@ namespace {
 }
 
 [[gnu::cold]] void AnnounceReplacedBowler(int replaced, int newBowler) {
-    char text[kNoticeLength];
-    FormatBowlingChange(text, replaced, newBowler);
-    ShowNotice(text, "Bowling Change", kChangeOfBowlerMessageBit);
-    WriteBallByBallEvent(text);
-    AddHighlight(text);
-    WriteTimedCommentary(text);
+    const MatchText change = BowlingChangeText(replaced, newBowler);
+    ShowNotice(change.c_str(), "Bowling Change", kChangeOfBowlerMessageBit);
+    WriteBallByBallEvent(change.view());
+    AddHighlight(change.view());
+    WriteTimedCommentary(change.view());
     WriteCommentaryText("\n");
 }
 

@@ -4,14 +4,16 @@
 #include <cstddef>
 
 #include "engine/bowling_changes.h"
+#include "engine/match_text.h"
 
 inline constexpr std::size_t kNoticeLength = 128;
 
 // "Starting bowlers are A & B." with the fielding side's display names of two XI positions.
 void FormatStartingBowlers(char (&text)[kNoticeLength], int first, int second);
 
-// The replaced bowler with the figures of his spell, and the bowler who replaces him.
-void FormatBowlingChange(char (&text)[kNoticeLength], int replaced, int newBowler);
+// The replaced bowler with the figures of his spell, and the bowler who replaces him: with names
+// of at most 30 characters and the widest figures, 107 characters, so that it fits a notice whole.
+MatchText BowlingChangeText(int replaced, int newBowler);
 
 // The fielding squad has taken the new ball.
 void FormatNewBall(char (&text)[kNoticeLength]);

@@ -31,11 +31,9 @@ TEST(CaptainNotices, TheTextsNameTheBowlersTheirSpellsAndTheSquad) {
     spell.spellMaidens = 2;
     spell.spellRuns = 31;
     spell.spellWickets = 1;
-    FormatBowlingChange(text, 4, 6);
-    EXPECT_STREQ(text, "S4 [7.2-2-31-1] has been replaced by S6.");
+    EXPECT_EQ(BowlingChangeText(4, 6).view(), "S4 [7.2-2-31-1] has been replaced by S6.");
     spell.spellBalls = 42;
-    FormatBowlingChange(text, 4, 6);
-    EXPECT_STREQ(text, "S4 [7-2-31-1] has been replaced by S6.");
+    EXPECT_EQ(BowlingChangeText(4, 6).view(), "S4 [7-2-31-1] has been replaced by S6.");
     FormatNewBall(text);
     EXPECT_STREQ(text, "Southland have taken the new ball.");
 }
