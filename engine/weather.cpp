@@ -29,9 +29,21 @@ const WeatherWeights& WeatherOf(const GroundStructure* ground) {
 }
 
 // The weights of the nine classes, from very sunny to rain.
+constexpr std::uint8_t WeatherWeights::*kClassWeights[9] = {
+    &WeatherWeights::verySunny,    &WeatherWeights::sunny,    &WeatherWeights::fine,
+    &WeatherWeights::partlyCloudy, &WeatherWeights::cloudy,   &WeatherWeights::overcast,
+    &WeatherWeights::veryOvercast, &WeatherWeights::badLight, &WeatherWeights::rain};
+
+int ClassWeight(const WeatherWeights& w, int weatherClass) {
+    return w.*kClassWeights[weatherClass];
+}
+
 std::array<int, 9> ClassWeights(const WeatherWeights& w) {
-    return {w.verySunny, w.sunny,        w.fine,     w.partlyCloudy, w.cloudy,
-            w.overcast,  w.veryOvercast, w.badLight, w.rain};
+    std::array<int, 9> weights{};
+    for (int weatherClass = 0; weatherClass < 9; ++weatherClass) {
+        weights[std::size_t(weatherClass)] = ClassWeight(w, weatherClass);
+    }
+    return weights;
 }
 
 bool WeatherMayStopPlay() {
@@ -71,24 +83,23 @@ int ChangedWeather(const WeatherWeights& ground, int weather) {
     if (Draw(15) > ground.changeability) {
         return weather;
     }
-    const std::array<int, 9> w = ClassWeights(ground);
     int lower = 0;
     int same = 0;
     int higher = 0;
     if (weatherClass == 0) {
-        same = w[0];
-        higher = w[1];
+        same = ground.verySunny;
+        higher = ground.sunny;
     } else if (weatherClass == kVeryOvercast) {
-        lower = w[5];
-        same = w[6];
-        higher = w[8];
+        lower = ground.overcast;
+        same = ground.veryOvercast;
+        higher = ground.rain;
     } else if (weatherClass == kBadLight) {
-        lower = w[6];
-        same = w[7];
+        lower = ground.veryOvercast;
+        same = ground.badLight;
     } else {
-        lower = w[weatherClass - 1];
-        same = w[weatherClass];
-        higher = w[weatherClass + 1];
+        lower = ClassWeight(ground, weatherClass - 1);
+        same = ClassWeight(ground, weatherClass);
+        higher = ClassWeight(ground, weatherClass + 1);
     }
     const int r = Draw(lower + same + higher);
     if (r < lower) {
