@@ -150,8 +150,8 @@ bool CheckSessionBreaks(bool& breakFlag, int extraMinutes) {
     if (Current.legalBalls != 0) {
         present = CarryClock(present + GetBowlerPaceClass() * Current.legalBalls / 6);
     }
-    if (WithinInterval(present, SessionTimes.lunch) &&
-        Current.progress.engine.lunchTakenDay != Current.day) {
+    if (Current.progress.engine.lunchTakenDay != Current.day &&
+        WithinInterval(present, SessionTimes.lunch)) {
         Current.progress.engine.lunchTakenDay = Current.day;
         TakeInterval(kLunchSession, SessionTimes.lunch, 40, 30, 4, present);
         breakFlag = true;
@@ -159,8 +159,8 @@ bool CheckSessionBreaks(bool& breakFlag, int extraMinutes) {
             WaitForScoreboard();
         }
     }
-    if (WithinInterval(present, SessionTimes.tea) &&
-        Current.progress.engine.teaTakenDay != Current.day) {
+    if (Current.progress.engine.teaTakenDay != Current.day &&
+        WithinInterval(present, SessionTimes.tea)) {
         Current.progress.engine.teaTakenDay = Current.day;
         TakeInterval(kTeaSession, SessionTimes.tea, 20, 15, 2, present);
         breakFlag = true;
