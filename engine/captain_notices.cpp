@@ -1,9 +1,10 @@
 // The texts that announce the computer captain's bowling decisions, and where they go.
 #include "engine/captain_notices.h"
 
-#include <string>
+#include <string_view>
 
 #include "data/state.h"
+#include "data/text_field.h"
 #include "engine/ball_by_ball_lines.h"
 #include "engine/highlights.h"
 #include "engine/match_flow.h"
@@ -11,7 +12,6 @@
 #include "engine/match_screen.h"
 #include "engine/match_text.h"
 #include "engine/test_access.h"
-#include "engine/text_format.h"
 #include "engine/timed_commentary.h"
 #include "platform/message_box.h"
 
@@ -35,8 +35,10 @@ const char* DisplayName(int position) {
 } // namespace
 
 void FormatStartingBowlers(char (&text)[kNoticeLength], int first, int second) {
-    FormatText(text, sizeof text, "Starting bowlers are %.30s & %.30s.", DisplayName(first),
-               DisplayName(second));
+    MatchText bowlers;
+    bowlers << "Starting bowlers are " << Cut(DisplayName(first), 30) << " & "
+            << Cut(DisplayName(second), 30) << ".";
+    SetTextField(text, bowlers.view());
 }
 
 MatchText BowlingChangeText(int replaced, int newBowler) {
@@ -52,7 +54,9 @@ MatchText BowlingChangeText(int replaced, int newBowler) {
 }
 
 void FormatNewBall(char (&text)[kNoticeLength]) {
-    FormatText(text, sizeof text, "%.21s have taken the new ball.", SideSquad(FieldingSide()).name);
+    MatchText newBall;
+    newBall << Cut(SideSquad(FieldingSide()).name, 21) << " have taken the new ball.";
+    SetTextField(text, newBall.view());
 }
 
 namespace {
@@ -93,6 +97,8 @@ void AnnounceStartingBowlers(const StartingBowlers& bowlers) {
     char text[kNoticeLength];
     FormatStartingBowlers(text, bowlers.first, bowlers.second);
     ShowNotice(text, "New day bowlers", kStartingDayBowlersMessageBit);
-    WriteBallByBallText("\n" + std::string(text) + "\n");
+    MatchText line;
+    line << "\n" << std::string_view(text) << "\n";
+    WriteBallByBallText(line.view());
     AddHighlight(text);
 }
