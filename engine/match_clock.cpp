@@ -13,6 +13,7 @@
 #include "engine/match_flow.h"
 #include "engine/match_logs.h"
 #include "engine/match_screen.h"
+#include "engine/match_text.h"
 #include "engine/pace_class.h"
 #include "engine/per_over_rule.h"
 #include "engine/session_summary.h"
@@ -98,9 +99,9 @@ void StartNewDay() {
     RestFielders(100);
     RecoverTiredness(8);
     WriteCommentaryText("\n");
-    char session[48];
-    FormatText(session, sizeof session, "Day %d: Morning session", int(Current.day));
-    WriteTimedCommentary(session);
+    MatchText session;
+    session << "Day " << int(Current.day) << ": Morning session";
+    WriteTimedCommentary(session.view());
     WriteConditionsText();
     if (ComputerChoosesBowlers(CurrentInnings->fieldingSide) && Current.legalBalls == 0) {
         AnnounceStartingBowlers(ChooseOpeningBowlers(kNewDayBowlers));
