@@ -71,7 +71,7 @@ void ChangeBowler() {
     } else {
         AppendReplayByte(log, Current.bowler);
     }
-    const int bowler = Current.bowler % 11;
+    const int bowler = XIPositionOf(Current.bowler);
     FielderSpell& spell = Current.fielders[bowler];
     if (Current.oversToday < 2) {
         ClearSpell(spell, true);

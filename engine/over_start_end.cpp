@@ -144,14 +144,14 @@ void StartOver() {
         return;
     }
     // Taken once the bowler of the over is known: a replay reads him only now.
-    Current.bowlerRunsAtOverStart = CurrentInnings->bowlers[Current.bowler % 11].runs;
-    const int bowler = Current.bowler % 11;
+    const int bowler = XIPositionOf(Current.bowler);
+    Current.bowlerRunsAtOverStart = CurrentInnings->bowlers[bowler].runs;
     Current.legalBalls = 0;
     Current.overStrip[Current.overStripRow].head = std::uint16_t(bowler);
     Current.overStripColumn = 0;
     StartBallByBallOverLine();
-    const int first = Current.shownBatsmen[0] % 11;
-    const int second = Current.shownBatsmen[1] % 11;
+    const int first = XIPositionOf(Current.shownBatsmen[0]);
+    const int second = XIPositionOf(Current.shownBatsmen[1]);
     if (!IsReplay()) {
         SetAggressionsOfOver(first, second, bowler);
     }
@@ -183,7 +183,7 @@ void EndOver(std::uint32_t overCount) {
     if (Current.inningsOver == 0 && Current.lastOutcome < 32) {
         FinishBallByBallOverLine();
     }
-    const int bowler = Current.bowler % 11;
+    const int bowler = XIPositionOf(Current.bowler);
     BowlerInnings& figures = CurrentInnings->bowlers[bowler];
     if (figures.runs == Current.bowlerRunsAtOverStart && Current.legalBalls == 6) {
         figures.maidens = std::uint8_t(figures.maidens + 1);
