@@ -96,9 +96,11 @@ TEST(ConditionModifiers, TheGroundHelpsEachBowlingTypeAndNoGroundHelpsNone) {
 }
 
 TEST(PaceClass, TheBowlersTypeGivesTheMinutesOfHisOverAndNoBowlerCountsAsFour) {
-    const int types[] = {-1, 1, 2, 4, 8, 16, 32, 64, 0, 3};
-    const int classes[] = {2, 3, 3, 3, 3, 4, 4, 5, 4, 4};
-    for (int i = 0; i < 10; ++i) {
+    // The last four lie just past either end of the types the game knows, and at the ends of a
+    // byte.
+    const int types[] = {-1, 1, 2, 4, 8, 16, 32, 64, 0, 3, -2, 65, -128, 127};
+    const int classes[] = {2, 3, 3, 3, 3, 4, 4, 5, 4, 4, 4, 4, 4, 4};
+    for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(PaceClassOfBowlingType(types[i]), classes[i]) << types[i];
     }
     SetUpMatch();
