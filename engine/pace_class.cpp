@@ -4,9 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "data/state.h"
-#include "engine/test_access.h"
-
 namespace {
 
 constexpr int PaceClassByRule(int bowlingType) {
@@ -40,12 +37,4 @@ constexpr auto kPaceClasses = [] {
 int PaceClassOfBowlingType(int bowlingType) {
     const unsigned index = unsigned(bowlingType + 1);
     return index < kPaceClasses.size() ? kPaceClasses[index] : 4;
-}
-
-int GetBowlerPaceClass() {
-    const int bowler = Current.bowler;
-    if (bowler > 10) {
-        return 4;
-    }
-    return PaceClassOfBowlingType(XIPlayer(FieldingSide(), bowler).bowlingType);
 }
