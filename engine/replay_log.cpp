@@ -3,23 +3,12 @@
 
 #include <cstring>
 
-namespace {
-
-bool FitsBeforeCapacity(std::uint16_t cursor, int n) {
-    return n >= 0 && int(cursor) + n < kReplayLogCapacity;
-}
-
-} // namespace
-
 bool AppendReplayBytes(ReplayLog& log, const std::uint8_t* source, int n) {
     if (!FitsBeforeCapacity(log.cursor, n)) {
         return false;
     }
     std::memcpy(log.data + log.cursor, source, std::size_t(n));
-    log.cursor = std::uint16_t(log.cursor + n);
-    if (log.cursor > log.length) {
-        log.length = log.cursor;
-    }
+    MovePastAppended(log, n);
     return true;
 }
 

@@ -9,19 +9,29 @@
 inline constexpr std::uint8_t kDeclarationMarker = 255;
 inline constexpr std::uint8_t kNewBallMarker = 240;
 
+// Whether n bytes at the cursor stay before the log's capacity.
+inline bool FitsBeforeCapacity(std::uint16_t cursor, int n) {
+    return n >= 0 && int(cursor) + n < kReplayLogCapacity;
+}
+
+// Moves the cursor past n bytes just written at it, and the log's length with it.
+inline void MovePastAppended(ReplayLog& log, int n) {
+    log.cursor = std::uint16_t(log.cursor + n);
+    if (log.cursor > log.length) {
+        log.length = log.cursor;
+    }
+}
+
 // Appends n bytes at the cursor; refused (false, nothing changed) when the cursor would reach
 // the log's capacity.
 bool AppendReplayBytes(ReplayLog& log, const std::uint8_t* source, int n);
 // The low 8 bits; defined here, as every delivery appends its outcome.
 inline bool AppendReplayByte(ReplayLog& log, unsigned value) {
-    if (log.cursor + 1 >= kReplayLogCapacity) {
+    if (!FitsBeforeCapacity(log.cursor, 1)) {
         return false;
     }
     log.data[log.cursor] = std::uint8_t(value & 0xFF);
-    log.cursor = std::uint16_t(log.cursor + 1);
-    if (log.cursor > log.length) {
-        log.length = log.cursor;
-    }
+    MovePastAppended(log, 1);
     return true;
 }
 // The low 16 bits, least significant byte first.
