@@ -31,19 +31,32 @@ class MatchText {
         return *this;
     }
     MatchText& operator<<(int number) {
-        // Written in place while the widest int fits, else cut as any other piece.
-        if (kRoom - length_ >= kWidestInt) {
+        // Most numbers of play are below 100; their digits are written without a conversion.
+        const unsigned value = unsigned(number);
+        if (value < 100 && kRoom - length_ >= 2) {
             char* end = text_ + length_;
-            // Most numbers of play are below 100; their digits are written without a conversion.
-            const unsigned value = unsigned(number);
             if (value < 10) {
                 *end++ = char('0' + value);
-            } else if (value < 100) {
+            } else {
                 std::memcpy(end, kTwoDigits[value].data(), 2);
                 end += 2;
-            } else {
-                end = std::to_chars(end, text_ + kRoom, number).ptr;
             }
+            length_ = std::size_t(end - text_);
+            *end = '\0';
+            return *this;
+        }
+        return AppendConverted(number);
+    }
+
+    std::string_view view() const { return {text_, length_}; }
+    const char* c_str() const { return text_; }
+
+  private:
+    // Kept out of line, so that the common numbers above need no registers saved.
+    [[gnu::noinline]] MatchText& AppendConverted(int number) {
+        // Written in place while the widest int fits, else cut as any other piece.
+        if (kRoom - length_ >= kWidestInt) {
+            char* end = std::to_chars(text_ + length_, text_ + kRoom, number).ptr;
             length_ = std::size_t(end - text_);
             *end = '\0';
             return *this;
@@ -53,10 +66,6 @@ class MatchText {
         return *this << std::string_view(digits, std::size_t(written.ptr - digits));
     }
 
-    std::string_view view() const { return {text_, length_}; }
-    const char* c_str() const { return text_; }
-
-  private:
     static constexpr std::size_t kRoom = 255;
     static constexpr std::size_t kWidestInt = 11; // "-2147483648"
     char text_[kRoom + 1];

@@ -98,6 +98,15 @@ TEST(MatchText, WritesWhatTheFormatWrites) {
         EXPECT_EQ(ending.view(), Format("%s%d%d", lead.c_str(), INT_MIN, 7));
         EXPECT_EQ(std::strlen(ending.c_str()), ending.view().size());
     }
+    // Numbers below 100 with room for both their digits, for one of them and for none.
+    for (const std::size_t before : {252u, 253u, 254u, 255u}) {
+        SCOPED_TRACE(before);
+        const std::string lead(before, 'x');
+        MatchText ending;
+        ending << lead << 42 << 7;
+        EXPECT_EQ(ending.view(), Format("%s%d%d", lead.c_str(), 42, 7));
+        EXPECT_EQ(std::strlen(ending.c_str()), ending.view().size());
+    }
 }
 
 } // namespace
