@@ -221,10 +221,10 @@ void WritePartnershipMilestone(int runsAdded) {
     const int fallen = std::min<int>(innings.wickets, 10);
     const int partnership =
         innings.runs - (fallen > 0 ? innings.fallOfWickets[fallen - 1].total : 0);
-    // The partnership's runs past its last fifty before these runs; a negative start counts
-    // from the fifty below it.
+    // The partnership's runs past its last fifty before these runs (an unsigned remainder, the
+    // cheaper one); a negative start counts from the fifty below it.
     const int start = partnership - runsAdded;
-    const int before = start >= 0 ? start % 50 : (start % 50 + 50) % 50;
+    const int before = start >= 0 ? int(unsigned(start) % 50u) : (start % 50 + 50) % 50;
     if (before + runsAdded >= 50) {
         WritePartnershipTexts(partnership);
     }
