@@ -22,11 +22,16 @@ class MatchText {
   public:
     MatchText() { text_[0] = '\0'; }
 
-    MatchText& operator<<(std::string_view piece) {
+    // Inlined, so that a literal piece that fits is copied as a known number of characters.
+    [[gnu::always_inline]] MatchText& operator<<(std::string_view piece) {
         const std::size_t room = kRoom - length_;
-        const std::size_t count = piece.size() <= room ? piece.size() : room;
-        std::memcpy(text_ + length_, piece.data(), count);
-        length_ += count;
+        if (piece.size() <= room) {
+            std::memcpy(text_ + length_, piece.data(), piece.size());
+            length_ += piece.size();
+        } else {
+            std::memcpy(text_ + length_, piece.data(), room);
+            length_ = kRoom;
+        }
         text_[length_] = '\0';
         return *this;
     }
