@@ -50,6 +50,55 @@ std::size_t KeptCharactersOf(std::uint64_t eight) {
     return std::size_t(std::countr_zero(notKept)) / 8;
 }
 
+// Sixteen characters tested at once, in the compiler's portable vectors.
+using SixteenCharacters = unsigned char __attribute__((vector_size(16)));
+using TwoWords = std::uint64_t __attribute__((vector_size(16)));
+
+// How many of sixteen characters come before the first one not kept as it is; 16 when all are.
+std::size_t KeptCharactersOf(SixteenCharacters sixteen) {
+    // Each character's lane is all ones where it is not kept, and nothing where it is.
+    const TwoWords notKept = TwoWords((sixteen < ' ') | (sixteen == 0x7F));
+    if (notKept[0] != 0) {
+        return std::size_t(std::countr_zero(notKept[0])) / 8;
+    }
+    if (notKept[1] != 0) {
+        return 8 + std::size_t(std::countr_zero(notKept[1])) / 8;
+    }
+    return 16;
+}
+
+// Copies the run of characters kept as they are from the start of the text, at most count of
+// them; the characters copied. Whole blocks go in at once: what they put after a character not
+// kept, never past count, is written over or cleared after.
+std::size_t CopyKeptRun(const char* from, char* to, std::size_t count) {
+    std::size_t copied = 0;
+    SixteenCharacters sixteen;
+    while (copied + sizeof sixteen <= count) {
+        std::memcpy(&sixteen, from + copied, sizeof sixteen);
+        std::memcpy(to + copied, &sixteen, sizeof sixteen);
+        const std::size_t kept = KeptCharactersOf(sixteen);
+        copied += kept;
+        if (kept < sizeof sixteen) {
+            return copied;
+        }
+    }
+    std::uint64_t eight = 0;
+    if (copied + sizeof eight <= count) {
+        std::memcpy(&eight, from + copied, sizeof eight);
+        std::memcpy(to + copied, &eight, sizeof eight);
+        const std::size_t kept = KeptCharactersOf(eight);
+        copied += kept;
+        if (kept < sizeof eight) {
+            return copied;
+        }
+    }
+    while (copied < count && IsKeptAsItIs(static_cast<unsigned char>(from[copied]))) {
+        to[copied] = from[copied];
+        ++copied;
+    }
+    return copied;
+}
+
 } // namespace
 
 // The text goes into the line as it is cleaned: a line end becomes two blanks (one that opens
@@ -64,23 +113,10 @@ void AddHighlight(std::string_view text) {
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size && at < last) {
-        // The run of characters kept as they are, copied in one pass.
         const std::size_t end = std::min(size, i + (last - at));
-        std::uint64_t eight = 0;
-        while (i + sizeof eight <= end) {
-            std::memcpy(&eight, text.data() + i, sizeof eight);
-            // All eight go in; what follows a character not kept is written over or cleared below.
-            std::memcpy(line + at, &eight, sizeof eight);
-            const std::size_t kept = KeptCharactersOf(eight);
-            i += kept;
-            at += kept;
-            if (kept < sizeof eight) {
-                break;
-            }
-        }
-        while (i < end && IsKeptAsItIs(static_cast<unsigned char>(text[i]))) {
-            line[at++] = text[i++];
-        }
+        const std::size_t kept = CopyKeptRun(text.data() + i, line + at, end - i);
+        i += kept;
+        at += kept;
         if (i == end) {
             continue;
         }

@@ -29,6 +29,8 @@ TEST(Highlights, EachLineIsCleanedAndStampedWithThePresentBall) {
          "Caught at deep square leg \x7f"
          "by the sub\tstitute\nfielder",
          "Caught at deep square leg by the substitute  fielder"},
+        {"a byte dropped just past the first sixteen", 0, 0, "Sixteen letters.and \x01then some",
+         "Sixteen letters.and then some"},
         {"a line end at the cut keeps one blank", 0, 0, std::string(98, 'x') + "\ny",
          std::string(98, 'x') + " "},
     };
