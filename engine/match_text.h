@@ -35,8 +35,9 @@ class MatchText {
         text_[length_] = '\0';
         return *this;
     }
-    MatchText& operator<<(int number) {
-        // Most numbers of play are below 100; their digits are written without a conversion.
+    // Inlined as the pieces are: most numbers of play are below 100, and their digits are
+    // written without a conversion.
+    [[gnu::always_inline]] MatchText& operator<<(int number) {
         const unsigned value = unsigned(number);
         if (value < 100 && kRoom - length_ >= 2) {
             char* end = text_ + length_;
