@@ -17,11 +17,10 @@ inline constexpr std::array<std::array<char, 2>, 100> kTwoDigits = [] {
     return digits;
 }();
 
-// A text of at most 255 characters, always ended by a NUL; what does not fit is cut.
+// A text of at most 255 characters, ended by a NUL where it is read as one; what does not fit
+// is cut.
 class MatchText {
   public:
-    MatchText() { text_[0] = '\0'; }
-
     // Inlined, so that a literal piece that fits is copied as a known number of characters.
     [[gnu::always_inline]] MatchText& operator<<(std::string_view piece) {
         const std::size_t room = kRoom - length_;
@@ -32,7 +31,6 @@ class MatchText {
             std::memcpy(text_ + length_, piece.data(), room);
             length_ = kRoom;
         }
-        text_[length_] = '\0';
         return *this;
     }
     // Inlined as the pieces are: most numbers of play are below 100, and their digits are
@@ -48,14 +46,17 @@ class MatchText {
                 end += 2;
             }
             length_ = std::size_t(end - text_);
-            *end = '\0';
             return *this;
         }
         return AppendConverted(number);
     }
 
     std::string_view view() const { return {text_, length_}; }
-    const char* c_str() const { return text_; }
+    // The NUL is written only here, not after every piece.
+    const char* c_str() const {
+        text_[length_] = '\0';
+        return text_;
+    }
 
   private:
     // Kept out of line, so that the common numbers above need no registers saved.
@@ -64,7 +65,6 @@ class MatchText {
         if (kRoom - length_ >= kWidestInt) {
             char* end = std::to_chars(text_ + length_, text_ + kRoom, number).ptr;
             length_ = std::size_t(end - text_);
-            *end = '\0';
             return *this;
         }
         char digits[16];
@@ -74,7 +74,7 @@ class MatchText {
 
     static constexpr std::size_t kRoom = 255;
     static constexpr std::size_t kWidestInt = 11; // "-2147483648"
-    char text_[kRoom + 1];
+    mutable char text_[kRoom + 1];
     std::size_t length_ = 0;
 };
 
