@@ -67,31 +67,46 @@ std::size_t KeptCharactersOf(SixteenCharacters sixteen) {
     return 16;
 }
 
-// Copies the run of characters kept as they are from the start of the text, at most count of
-// them; the characters copied. Whole blocks go in at once: what they put after a character not
-// kept, never past count, is written over or cleared after.
-std::size_t CopyKeptRun(const char* from, char* to, std::size_t count) {
+// Copies a block of characters whole; how many of them come before the first one not kept.
+template <typename Block> std::size_t CopyBlock(const char* from, char* to) {
+    Block block;
+    std::memcpy(&block, from, sizeof block);
+    std::memcpy(to, &block, sizeof block);
+    return KeptCharactersOf(block);
+}
+
+// The run of kept characters of a text of at least one block, copied block by block. The last
+// block ends at the text's end and may overlap characters already copied, which are all kept,
+// so the first character it finds not kept is the first of the rest.
+template <typename Block>
+std::size_t CopyKeptBlocks(const char* from, char* to, std::size_t count) {
+    constexpr std::size_t kSize = sizeof(Block);
     std::size_t copied = 0;
-    SixteenCharacters sixteen;
-    while (copied + sizeof sixteen <= count) {
-        std::memcpy(&sixteen, from + copied, sizeof sixteen);
-        std::memcpy(to + copied, &sixteen, sizeof sixteen);
-        const std::size_t kept = KeptCharactersOf(sixteen);
+    while (copied + kSize <= count) {
+        const std::size_t kept = CopyBlock<Block>(from + copied, to + copied);
         copied += kept;
-        if (kept < sizeof sixteen) {
+        if (kept < kSize) {
             return copied;
         }
     }
-    std::uint64_t eight = 0;
-    if (copied + sizeof eight <= count) {
-        std::memcpy(&eight, from + copied, sizeof eight);
-        std::memcpy(to + copied, &eight, sizeof eight);
-        const std::size_t kept = KeptCharactersOf(eight);
-        copied += kept;
-        if (kept < sizeof eight) {
-            return copied;
-        }
+    if (copied == count) {
+        return copied;
     }
+    const std::size_t last = count - kSize;
+    return last + CopyBlock<Block>(from + last, to + last);
+}
+
+// Copies the run of characters kept as they are from the start of the text, at most count of
+// them; the characters copied. Blocks go in whole: what they put after a character not kept,
+// never past count, is written over or cleared after.
+std::size_t CopyKeptRun(const char* from, char* to, std::size_t count) {
+    if (count >= sizeof(SixteenCharacters)) {
+        return CopyKeptBlocks<SixteenCharacters>(from, to, count);
+    }
+    if (count >= sizeof(std::uint64_t)) {
+        return CopyKeptBlocks<std::uint64_t>(from, to, count);
+    }
+    std::size_t copied = 0;
     while (copied < count && IsKeptAsItIs(static_cast<unsigned char>(from[copied]))) {
         to[copied] = from[copied];
         ++copied;

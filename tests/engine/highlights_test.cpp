@@ -31,6 +31,8 @@ TEST(Highlights, EachLineIsCleanedAndStampedWithThePresentBall) {
          "Caught at deep square leg by the substitute  fielder"},
         {"a byte dropped just past the first sixteen", 0, 0, "Sixteen letters.and \x01then some",
          "Sixteen letters.and then some"},
+        {"a byte dropped among the last eight of a short text", 0, 0, "Bowled out\x01!",
+         "Bowled out!"},
         {"a line end at the cut keeps one blank", 0, 0, std::string(98, 'x') + "\ny",
          std::string(98, 'x') + " "},
     };
