@@ -25,8 +25,9 @@ std::size_t WriteTimeStamp(char* line) {
     if (balls >= 1 && balls <= 5) {
         time = CarryClock(time + GetBowlerPaceClass() * balls / 6);
     }
-    const auto& hours = kTwoDigits[time / 100 % 100];
-    const auto& minutes = kTwoDigits[time % 100];
+    // The clock is never negative: unsigned remainders are the cheaper.
+    const auto& hours = kTwoDigits[unsigned(time) / 100 % 100];
+    const auto& minutes = kTwoDigits[unsigned(time) % 100];
     const char stamp[] = {hours[0], hours[1], ':', minutes[0], minutes[1], ' ', ' '};
     std::memcpy(line, stamp, sizeof stamp);
     return sizeof stamp;
