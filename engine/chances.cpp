@@ -37,7 +37,7 @@ int Bowler() {
     return XIPositionOf(Current.bowler);
 }
 int Keeper() {
-    return CurrentInnings->keeper % 11;
+    return XIPositionOf(CurrentInnings->keeper);
 }
 
 const PlayerStructure& FieldingPlayer(int position) {

@@ -145,7 +145,7 @@ bool ConfirmDeclaration() {
 }
 
 void WriteDismissalText() {
-    const int position = Current.lastBatsmanOut % 11;
+    const int position = XIPositionOf(Current.lastBatsmanOut);
     const BatsmanInnings batsman = CurrentInnings->batsmen[position];
     const char* name = XIDisplayName(CurrentInnings->battingSide, position);
     const MatchText howOut = HowOutText(batsman, CurrentInnings->fieldingSide);
@@ -171,7 +171,7 @@ void WriteDismissalText() {
 }
 
 void WriteBattingMilestone() {
-    const int position = Current.striker % 11;
+    const int position = XIPositionOf(Current.striker);
     const BatsmanInnings batsman = CurrentInnings->batsmen[position];
     const char* name = XIDisplayName(CurrentInnings->battingSide, position);
     if (Shows(kBattingMilestoneMessage)) {
@@ -191,8 +191,8 @@ namespace {
 // none, and the check for it stays lean when this is kept apart.
 [[gnu::cold]] void WritePartnershipTexts(int partnership) {
     const InningsStructure& innings = *CurrentInnings;
-    const int first = Current.shownBatsmen[0] % 11;
-    const int second = Current.shownBatsmen[1] % 11;
+    const int first = XIPositionOf(Current.shownBatsmen[0]);
+    const int second = XIPositionOf(Current.shownBatsmen[1]);
     const char* firstName = XIDisplayName(innings.battingSide, first);
     const char* secondName = XIDisplayName(innings.battingSide, second);
     const int firstRuns = innings.batsmen[first].runs;

@@ -223,7 +223,7 @@ int ScoreLegByes(int runs) {
 int ScoreByes(int runs) {
     int n = runs;
     if (n < 0) {
-        const int keeper = CurrentInnings->keeper % 11;
+        const int keeper = XIPositionOf(CurrentInnings->keeper);
         if (Draw(50) < XIPlayer(CurrentInnings->fieldingSide, keeper).bowlingSkill) {
             return 0;
         }
@@ -239,8 +239,8 @@ int ScoreByes(int runs) {
     CurrentInnings->byes = std::uint8_t(CurrentInnings->byes + n);
     AddExtras(n);
     Record(15 + n);
-    std::int16_t& keeping =
-        CurrentTest->fieldingPoints[CurrentInnings->keeper % 11][CurrentInnings->fieldingSide & 1];
+    std::int16_t& keeping = CurrentTest->fieldingPoints[XIPositionOf(CurrentInnings->keeper)]
+                                                       [CurrentInnings->fieldingSide & 1];
     keeping = std::int16_t(keeping - 6 * n);
     WritePartnershipMilestone(n);
     ChangeStrikeOnOdd(n);

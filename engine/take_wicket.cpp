@@ -98,8 +98,8 @@ void CreditFielder(int howOut, int fielder, int d) {
 
 // The dismissal in the scorecard, the points and the fall of wicket; n is the wickets before.
 void RecordDismissal(int howOut, int fielder, int n) {
-    const int striker = Current.striker % 11;
-    const int bowler = Current.bowler % 11;
+    const int striker = XIPositionOf(Current.striker);
+    const int bowler = XIPositionOf(Current.bowler);
     const int batting = CurrentInnings->battingSide & 1;
     const int fielding = CurrentInnings->fieldingSide & 1;
     BatsmanInnings& batsman = CurrentInnings->batsmen[striker];
@@ -135,10 +135,10 @@ void RecordDismissal(int howOut, int fielder, int n) {
 // computer's own values, then recorded; a replay reads them back.
 void SetNewPairAggressions() {
     const MatchScreen& screen = InstalledMatchScreen();
-    const int first = Current.shownBatsmen[0] % 11;
-    const int second = Current.shownBatsmen[1] % 11;
-    const int striker = Current.striker % 11;
-    const int bowler = Current.bowler % 11;
+    const int first = XIPositionOf(Current.shownBatsmen[0]);
+    const int second = XIPositionOf(Current.shownBatsmen[1]);
+    const int striker = XIPositionOf(Current.striker);
+    const int bowler = XIPositionOf(Current.bowler);
     const int batting = CurrentInnings->battingSide & 1;
     const int fielding = CurrentInnings->fieldingSide & 1;
     auto& batsmen = Current.setBattingAggression;
@@ -254,7 +254,7 @@ int TakeWicket(int howOut, int fielder, int difficulty) {
     } else {
         AppendReplayByte(log, Current.striker);
     }
-    const int striker = Current.striker % 11;
+    const int striker = XIPositionOf(Current.striker);
     for (std::uint16_t& shown : Current.shownBatsmen) {
         if (shown == out) {
             shown = std::uint16_t(striker);
