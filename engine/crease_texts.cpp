@@ -185,10 +185,6 @@ void WriteBattingMilestone() {
     WriteToBothLogs(text.view(), text.view());
 }
 
-namespace {
-
-// The texts of a partnership that has just passed a multiple of fifty. Cold: most runs pass
-// none, and the check for it stays lean when this is kept apart.
 [[gnu::cold]] void WritePartnershipTexts(int partnership) {
     const InningsStructure& innings = *CurrentInnings;
     const int first = XIPositionOf(Current.shownBatsmen[0]);
@@ -212,20 +208,4 @@ namespace {
             : Format("Partnership between %s [%d] & %s [%d]\n       is now worth %d runs.",
                      firstName, firstRuns, secondName, secondRuns, partnership);
     WriteToBothLogs(ballByBall.view(), commentary);
-}
-
-} // namespace
-
-void WritePartnershipMilestone(int runsAdded) {
-    const InningsStructure& innings = *CurrentInnings;
-    const int fallen = std::min<int>(innings.wickets, 10);
-    const int partnership =
-        innings.runs - (fallen > 0 ? innings.fallOfWickets[fallen - 1].total : 0);
-    // The partnership's runs past its last fifty before these runs (an unsigned remainder, the
-    // cheaper one); a negative start counts from the fifty below it.
-    const int start = partnership - runsAdded;
-    const int before = start >= 0 ? int(unsigned(start) % 50u) : (start % 50 + 50) % 50;
-    if (before + runsAdded >= 50) {
-        WritePartnershipTexts(partnership);
-    }
 }

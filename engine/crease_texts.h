@@ -2,6 +2,10 @@
 // wickets, a batsman's fifties and a partnership's fifties.
 #pragma once
 
+#include <algorithm>
+
+#include "data/state.h"
+
 // Asks the batting side's captain whether to declare, with the lead; on Yes records the
 // declaration and marks the innings declared. True when the captain declared.
 bool ConfirmDeclaration();
@@ -12,5 +16,22 @@ void WriteDismissalText();
 // The striker has passed a multiple of fifty runs.
 void WriteBattingMilestone();
 
+// The texts of a partnership that has just passed a multiple of fifty. Cold: most runs pass
+// none, and the check for it stays lean when this is kept apart.
+[[gnu::cold]] void WritePartnershipTexts(int partnership);
+
 // The partnership of the two batsmen, when the runs just added took it past a multiple of fifty.
-void WritePartnershipMilestone(int runsAdded);
+// Defined here, as every scoring ball asks it.
+inline void WritePartnershipMilestone(int runsAdded) {
+    const InningsStructure& innings = *CurrentInnings;
+    const int fallen = std::min<int>(innings.wickets, 10);
+    const int partnership =
+        innings.runs - (fallen > 0 ? innings.fallOfWickets[fallen - 1].total : 0);
+    // The partnership's runs past its last fifty before these runs (an unsigned remainder, the
+    // cheaper one); a negative start counts from the fifty below it.
+    const int start = partnership - runsAdded;
+    const int before = start >= 0 ? int(unsigned(start) % 50u) : (start % 50 + 50) % 50;
+    if (before + runsAdded >= 50) {
+        WritePartnershipTexts(partnership);
+    }
+}
