@@ -30,6 +30,13 @@ Posted* back = front;
 Posted* slotsEnd = front + queue.size();
 std::vector<WindowId> holds; // innermost last
 Backend* postListener = nullptr;
+// A post that reaches this takes the slow path: the end of the slots, or the first slot while a
+// back end hears of every post, so that one comparison tells the post whether it has more to do.
+Posted* slowPostLimit = slotsEnd;
+
+void SetSlowPostLimit() {
+    slowPostLimit = postListener != nullptr ? queue.data() : slotsEnd;
+}
 
 void NoticePost() {
     if (postListener != nullptr) {
@@ -37,15 +44,24 @@ void NoticePost() {
     }
 }
 
-// Gives the queue twice the slots and tells of the post that filled the last one. Kept apart
-// from the post, so that the post ends in a jump to whatever it calls.
-[[gnu::noinline]] void GrowQueueAndNoticePost() {
+// Gives the queue twice the slots once a post has filled the last one.
+void GrowQueueWhenFull() {
+    if (back != slotsEnd) {
+        return;
+    }
     const std::ptrdiff_t read = front - queue.data();
     const std::ptrdiff_t write = back - queue.data();
     queue.resize(2 * queue.size());
     front = queue.data() + read;
     back = queue.data() + write;
     slotsEnd = queue.data() + queue.size();
+    SetSlowPostLimit();
+}
+
+// The rest of a post that filled the last slot or that a back end hears of. Kept apart from the
+// post, which seldom needs it.
+[[gnu::noinline]] void FinishSlowPost() {
+    GrowQueueWhenFull();
     NoticePost();
 }
 
@@ -114,10 +130,8 @@ void HandOn(WindowRecord* record, const Message& message) {
 // Stores the message at the write position; taken into each of the posts below.
 void Post(WindowId window, const Message& message) {
     *back++ = {window, message};
-    if (back == slotsEnd) {
-        GrowQueueAndNoticePost();
-    } else {
-        NoticePost();
+    if (back >= slowPostLimit) {
+        FinishSlowPost();
     }
 }
 
@@ -125,6 +139,7 @@ void Post(WindowId window, const Message& message) {
 
 void ListenForPosts(Backend* backend) {
     postListener = backend;
+    SetSlowPostLimit();
 }
 
 void PostWindowMessage(WindowId window, const Message& message) {
@@ -207,6 +222,7 @@ void ResetMessageQueue() {
     front = queue.data();
     back = front;
     slotsEnd = front + queue.size();
+    SetSlowPostLimit();
     holds.clear();
 }
 

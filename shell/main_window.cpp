@@ -87,8 +87,36 @@ std::uint32_t PendingStepArgument() {
     }
 }
 
-// Taken into the procedure itself, where nearly every message goes.
+// The ball itself, unless the over or the innings is over.
+[[gnu::always_inline]] inline void PlayBall() {
+    if (Current.legalBalls >= 6 || Current.inningsOver != 0) {
+        return;
+    }
+    ++DeliveryStepCount;
+    Take(InstalledMatchHandlers().playDelivery);
+}
+
+// After a ball: the pause for a click when watched ball by ball, else the next ball.
+[[gnu::always_inline]] inline void AfterBall() {
+    ++DeliveryStepCount;
+    if (IsInteractivePlay() && (Options.gameBits & kControlBallByBall) != 0) {
+        WaitingForClick = 1;
+    } else {
+        PostMainWindowMessageOnce(WM_PLAYBALL, PendingStepArgument());
+    }
+}
+
+// Taken into the procedure itself, where nearly every message goes. The two messages of every
+// ball are told apart first, as four messages in five are one of them.
 [[gnu::always_inline]] inline void TakeMatchStep(std::uint32_t number, std::uint32_t wParam) {
+    if (number == WM_PLAYBALL) {
+        PlayBall();
+        return;
+    }
+    if (number == WM_BALLPLAYED) {
+        AfterBall();
+        return;
+    }
     const MatchHandlers& steps = InstalledMatchHandlers();
     switch (number) {
     case WM_STARTINNINGS:
@@ -105,21 +133,6 @@ std::uint32_t PendingStepArgument() {
     case WM_STARTOVER:
         DeliveryStepCount = 0;
         Take(steps.startOver, wParam);
-        break;
-    case WM_PLAYBALL:
-        if (Current.legalBalls >= 6 || Current.inningsOver != 0) {
-            break;
-        }
-        ++DeliveryStepCount;
-        Take(steps.playDelivery);
-        break;
-    case WM_BALLPLAYED:
-        ++DeliveryStepCount;
-        if (IsInteractivePlay() && (Options.gameBits & kControlBallByBall) != 0) {
-            WaitingForClick = 1;
-        } else {
-            PostMainWindowMessageOnce(WM_PLAYBALL, PendingStepArgument());
-        }
         break;
     case WM_ENDOVER:
         DeliveryStepCount = 0;
