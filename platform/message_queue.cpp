@@ -18,9 +18,10 @@ struct Posted {
 };
 
 // The queue: the slots from the read position up to the write position hold the messages
-// waiting, oldest first. Both go back to the first slot whenever they meet, and the slots are
-// kept, so that posting a message and handing one on neither allocate nor move the others.
-// There is always a free slot at the write position, so that a post stores its message first.
+// waiting, oldest first. Both move on through the slots, which are kept, so that posting a
+// message and handing one on neither allocate nor move the others; only once the last slot is
+// taken do the waiting messages go back to the first (see MakeRoomWhenFull). There is always a
+// free slot at the write position, so that a post stores its message first.
 // The positions are pointers into the slots, so that neither the post nor the delivery works
 // out an address from an index.
 constexpr std::size_t kFirstSlots = 16;
@@ -29,6 +30,9 @@ Posted* front = queue.data();
 Posted* back = front;
 Posted* slotsEnd = front + queue.size();
 std::vector<WindowId> holds; // innermost last
+// The number of holds, kept beside them so that the delivery tells in one test that neither a
+// hold nor a running call of the procedure keeps a message waiting.
+int openHolds = 0;
 Backend* postListener = nullptr;
 // A post that reaches this takes the slow path: the end of the slots, or the first slot while a
 // back end hears of every post, so that one comparison tells the post whether it has more to do.
@@ -44,32 +48,35 @@ void NoticePost() {
     }
 }
 
-// Gives the queue twice the slots once a post has filled the last one.
-void GrowQueueWhenFull() {
+// Once a post has taken the last slot: the waiting messages move back to the first slot, or,
+// when they fill more than half the slots, the queue gets twice the slots.
+void MakeRoomWhenFull() {
     if (back != slotsEnd) {
         return;
     }
-    const std::ptrdiff_t read = front - queue.data();
-    const std::ptrdiff_t write = back - queue.data();
-    queue.resize(2 * queue.size());
+    std::ptrdiff_t read = front - queue.data();
+    const std::ptrdiff_t waiting = back - front;
+    if (2 * std::size_t(waiting) > queue.size()) {
+        queue.resize(2 * queue.size());
+    } else {
+        std::move(front, back, queue.data());
+        read = 0;
+    }
     front = queue.data() + read;
-    back = queue.data() + write;
+    back = front + waiting;
     slotsEnd = queue.data() + queue.size();
     SetSlowPostLimit();
 }
 
-// The rest of a post that filled the last slot or that a back end hears of. Kept apart from the
+// The rest of a post that took the last slot or that a back end hears of. Kept apart from the
 // post, which seldom needs it.
 [[gnu::noinline]] void FinishSlowPost() {
-    GrowQueueWhenFull();
+    MakeRoomWhenFull();
     NoticePost();
 }
 
 void RemoveFirst() {
-    if (++front == back) {
-        front = queue.data();
-        back = front;
-    }
+    ++front;
 }
 
 // Removes a message from behind the first, moving up those after it.
@@ -94,15 +101,14 @@ bool BelongsTo(WindowId window, WindowId ancestor) {
     return holds.back() != kNoWindow && BelongsTo(window, holds.back());
 }
 
-bool HoldLetsThrough(WindowId window) {
-    return holds.empty() || InnermostHoldLetsThrough(window);
-}
-
 // Whether the message may be handed on now: to a window whose procedure is not running and that
 // no hold keeps waiting, or dropped, its window gone. Gives the window's record, null when gone.
 bool MayHandOn(const Posted& posted, WindowRecord*& record) {
     record = MutableWindow(posted.window);
-    return record == nullptr || (record->runningCalls == 0 && HoldLetsThrough(posted.window));
+    if (record == nullptr || (record->runningCalls | openHolds) == 0) {
+        return true;
+    }
+    return record->runningCalls == 0 && InnermostHoldLetsThrough(posted.window);
 }
 
 // Hands the message to the window's procedure; one whose window is gone is dropped.
@@ -202,12 +208,14 @@ void QuitMessageLoop(int code) {
 
 ModalHold::ModalHold(WindowId allowed) {
     holds.push_back(allowed);
+    openHolds = int(holds.size());
 }
 
 ModalHold::~ModalHold() {
     if (!holds.empty()) {
         holds.pop_back();
     }
+    openHolds = int(holds.size());
     for (const Posted* slot = front; slot < back; ++slot) {
         NoticePost();
     }
@@ -224,6 +232,7 @@ void ResetMessageQueue() {
     slotsEnd = front + queue.size();
     SetSlowPostLimit();
     holds.clear();
+    openHolds = 0;
 }
 
 } // namespace platform
