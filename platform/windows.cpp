@@ -46,12 +46,19 @@ void RetireRecord(std::unique_ptr<WindowRecord> record) {
     });
 }
 
+// The call of a procedure that is not a plain function.
+void CallStoredProcedure(WindowId window, const Message& message) {
+    LookUpRecord(window)->procedure(window, message);
+}
+
 } // namespace
 
 WindowId AddWindow(WindowRecord record) {
     record.id = nextId++;
-    if (const auto* plain = record.procedure.target<decltype(record.plainProcedure)>()) {
-        record.plainProcedure = *plain;
+    if (const auto* plain = record.procedure.target<decltype(record.callProcedure)>()) {
+        record.callProcedure = *plain;
+    } else if (record.procedure) {
+        record.callProcedure = CallStoredProcedure;
     }
     const WindowId id = record.id;
     auto added = std::make_unique<WindowRecord>(std::move(record));
@@ -226,15 +233,8 @@ std::string WindowText(WindowId window) {
 }
 
 void CallWindowProcedure(WindowRecord& record, const Message& message) {
-    if (record.plainProcedure != nullptr) {
-        ++record.runningCalls;
-        record.plainProcedure(record.id, message);
-    } else if (record.procedure) {
-        ++record.runningCalls;
-        record.procedure(record.id, message);
-    } else {
-        return;
-    }
+    ++record.runningCalls;
+    record.callProcedure(record.id, message);
     // A window its procedure destroyed goes once the last of its calls has returned.
     if (--record.runningCalls == 0 && record.destroyed) {
         ForgetRetiredRecord(record);

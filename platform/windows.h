@@ -45,6 +45,9 @@ struct ControlSpec {
     bool enabled = true;
 };
 
+// What a window without a procedure does with a message: lets it go.
+inline void IgnoreMessage(WindowId, const Message&) {}
+
 struct WindowRecord {
     WindowId id = kNoWindow;
     WindowId parent = kNoWindow;
@@ -58,8 +61,10 @@ struct WindowRecord {
     std::string iconName; // a top-level window's icon or a static icon's picture
     Insets frame;         // a top-level window: its title bar, borders and menu bar
     WindowProcedure procedure;
-    // The procedure when it is a plain function, called without the std::function's own call.
-    void (*plainProcedure)(WindowId window, const Message& message) = nullptr;
+    // How the procedure is called: the procedure itself when it is a plain function, so that
+    // the std::function's own call is saved, else a call of the std::function or, without a
+    // procedure, one that lets the message go. Never null, so that a call needs no test.
+    void (*callProcedure)(WindowId window, const Message& message) = IgnoreMessage;
     int runningCalls = 0;   // calls of the procedure now under way
     bool destroyed = false; // gone from the windows, kept until its procedure returns
 
