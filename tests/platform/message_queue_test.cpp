@@ -1,6 +1,7 @@
 // The queue of posted messages: order, the queue check, holds while modal, and no re-entry.
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,42 @@ TEST_F(Queue, PostsToTheMainWindowAreHeardOfEachAndKeepTheirOrderAsTheQueueGrows
     platform::InstallBackend(Headless());
     Headless().runUntilIdle();
     EXPECT_EQ(received, posted);
+}
+
+// A procedure that posts two messages for each even one it is handed keeps about as many
+// waiting as were posted first, while the queue's positions run to its last slot again and
+// again: with nine waiting they move back to the first slot, over the slot of the message being
+// handled; with twenty the queue grows. Both while a procedure runs, which still sees its own.
+TEST_F(Queue, MessagesKeepTheirOrderAndValuesAsTheQueueMovesThemBackOrGrows) {
+    constexpr std::uint32_t kLast = 200;
+    for (const std::uint32_t waiting : {9u, 20u}) {
+        SCOPED_TRACE(waiting);
+        platform::ResetMessageQueue();
+        std::uint32_t posted = 0;
+        std::vector<std::uint32_t> seen;
+        WindowId self = platform::kNoWindow;
+        const auto postNext = [&] { platform::PostWindowMessage(self, {kStep, ++posted, 0}); };
+        self = platform::CreateChildWindow(main, {0, 0, 10, 10}, {0, 0, 0}, false,
+                                           [&](WindowId, const Message& message) {
+                                               const std::uint32_t value = message.wParam;
+                                               for (int i = 0; i < 2 && value % 2 == 0; ++i) {
+                                                   if (posted < kLast) {
+                                                       postNext();
+                                                   }
+                                               }
+                                               EXPECT_EQ(message.wParam, value);
+                                               seen.push_back(value);
+                                           });
+        while (posted < waiting) {
+            postNext();
+        }
+        Headless().runUntilIdle();
+        std::vector<std::uint32_t> inOrder(kLast);
+        std::iota(inOrder.begin(), inOrder.end(), 1u);
+        EXPECT_EQ(seen, inOrder);
+        EXPECT_EQ(platform::QueuedMessageCount(), 0);
+        platform::DestroyWindow(self);
+    }
 }
 
 TEST_F(Queue, APostOnceIsDroppedOnlyWhileAMessageOfItsNumberWaitsForTheMainWindow) {
