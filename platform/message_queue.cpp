@@ -167,7 +167,8 @@ bool IsMessageQueued(WindowId window, std::uint32_t number) {
 
 void PostToMainWindowOnce(const Message& message) {
     const WindowId window = MainWindow();
-    if (!IsMessageQueued(window, message.number)) {
+    // In play the queue is nearly always empty here: that is told first.
+    if (front == back || !IsMessageQueued(window, message.number)) {
         Post(window, message);
     }
 }
