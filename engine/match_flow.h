@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "data/state.h"
 
@@ -17,8 +18,11 @@ void PostMainWindowMessageOnce(std::uint32_t message, std::uint32_t wParam);
 // Whether the Test is played so that a person sees it: a side human or replayed, or the
 // option to watch computer against computer. Defined here, as every delivery asks it.
 inline bool IsInteractivePlay() {
-    constexpr std::uint16_t kWatchedBits = 2 | 4 | 8 | 16;
-    return (CurrentSeries.sideControl[0] & kWatchedBits) != 0 ||
-           (CurrentSeries.sideControl[1] & kWatchedBits) != 0 ||
+    constexpr std::uint32_t kWatchedBits = 2 | 4 | 8 | 16;
+    // The two sides' control words are read and tested as one.
+    std::uint32_t sides = 0;
+    static_assert(sizeof CurrentSeries.sideControl == sizeof sides);
+    std::memcpy(&sides, CurrentSeries.sideControl, sizeof sides);
+    return (sides & (kWatchedBits << 16 | kWatchedBits)) != 0 ||
            (Options.gameBits & kWatchComputerSeries) != 0;
 }
