@@ -24,7 +24,7 @@ struct Posted {
 // free slot at the write position, so that a post stores its message first.
 // The positions are pointers into the slots, so that neither the post nor the delivery works
 // out an address from an index.
-constexpr std::size_t kFirstSlots = 16;
+constexpr std::size_t kFirstSlots = 64;
 std::vector<Posted> queue(kFirstSlots);
 Posted* front = queue.data();
 Posted* back = front;

@@ -189,7 +189,7 @@ TEST_F(Queue, ABackEndThatWantsThemHearsOfEveryPostAndRelease) {
 
 // Enough posts that the queue grows more than once while a back end listens.
 TEST_F(Queue, PostsToTheMainWindowAreHeardOfEachAndKeepTheirOrderAsTheQueueGrows) {
-    constexpr std::uint32_t kPosts = 40;
+    constexpr std::uint32_t kPosts = 300;
     WakingBackend waking;
     platform::InstallBackend(waking);
     std::vector<std::uint32_t> posted;
@@ -203,13 +203,14 @@ TEST_F(Queue, PostsToTheMainWindowAreHeardOfEachAndKeepTheirOrderAsTheQueueGrows
     EXPECT_EQ(received, posted);
 }
 
-// A procedure that posts two messages for each even one it is handed keeps about as many
+// A procedure that posts two messages for each odd one it is handed keeps about as many
 // waiting as were posted first, while the queue's positions run to its last slot again and
-// again: with nine waiting they move back to the first slot, over the slot of the message being
-// handled; with twenty the queue grows. Both while a procedure runs, which still sees its own.
+// again: with a few waiting they move back to the first slot, with as many as half the slots
+// over the slot of the message being handled, and with more the queue grows. All that while a
+// procedure runs, which still sees its own message.
 TEST_F(Queue, MessagesKeepTheirOrderAndValuesAsTheQueueMovesThemBackOrGrows) {
-    constexpr std::uint32_t kLast = 200;
-    for (const std::uint32_t waiting : {9u, 20u}) {
+    constexpr std::uint32_t kLast = 600;
+    for (std::uint32_t waiting = 1; waiting <= 160; ++waiting) {
         SCOPED_TRACE(waiting);
         platform::ResetMessageQueue();
         std::uint32_t posted = 0;
@@ -219,7 +220,7 @@ TEST_F(Queue, MessagesKeepTheirOrderAndValuesAsTheQueueMovesThemBackOrGrows) {
         self = platform::CreateChildWindow(main, {0, 0, 10, 10}, {0, 0, 0}, false,
                                            [&](WindowId, const Message& message) {
                                                const std::uint32_t value = message.wParam;
-                                               for (int i = 0; i < 2 && value % 2 == 0; ++i) {
+                                               for (int i = 0; i < 2 && value % 2 == 1; ++i) {
                                                    if (posted < kLast) {
                                                        postNext();
                                                    }
