@@ -99,7 +99,7 @@ std::uint32_t PendingStepArgument() {
 // After a ball: the pause for a click when watched ball by ball, else the next ball.
 [[gnu::always_inline]] inline void AfterBall() {
     ++DeliveryStepCount;
-    if (IsInteractivePlay() && (Options.gameBits & kControlBallByBall) != 0) {
+    if ((Options.gameBits & kControlBallByBall) != 0 && IsInteractivePlay()) {
         WaitingForClick = 1;
     } else {
         PostMainWindowMessageOnce(WM_PLAYBALL, PendingStepArgument());
