@@ -12,9 +12,10 @@ namespace platform {
 
 namespace {
 
+// The message comes first: so laid out, a post stores the four fields with four plain moves.
 struct Posted {
-    WindowId window;
     Message message;
+    WindowId window;
 };
 
 // The queue: the slots from the read position up to the write position hold the messages
@@ -135,7 +136,7 @@ void HandOn(WindowRecord* record, const Message& message) {
 
 // Stores the message at the write position; taken into each of the posts below.
 void Post(WindowId window, const Message& message) {
-    *back++ = {window, message};
+    *back++ = {message, window};
     if (back >= slowPostLimit) {
         FinishSlowPost();
     }
