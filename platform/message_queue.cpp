@@ -182,6 +182,7 @@ bool DeliverOneMessage() {
     if (!MayHandOn(*front, record)) {
         return DeliverFromBehindFirst();
     }
+    // Copied out of its slot, which the posts of the call may move messages over or free.
     const Message message = front->message;
     RemoveFirst();
     HandOn(record, message);
