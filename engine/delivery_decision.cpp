@@ -194,7 +194,9 @@ DeliveryDecision DecideDelivery(const DeliveryFigures& figures) {
         return {DeliveryKind::kExtra, 0, false};
     }
     const int r = Draw(figures.battingPressure + 200);
-    if (r - (20 - figures.bowlingAttack) * 2 / 3 >= RunThresholds.t6) {
+    // The draw less the bowling side's part of the batting pressure, which the figures hold as
+    // the difference of the batting attack and that pressure.
+    if (r + figures.battingPressure - figures.battingAttack >= RunThresholds.t6) {
         return {DeliveryKind::kStroke, 6, false};
     }
     const int fielding = CurrentSeries.fieldingStrength;
