@@ -168,9 +168,6 @@ void PlayDelivery() {
     CurrentTest->playStopped = 0;
     CountLegalBall(pairing);
     const int result = replay ? ReplayRecordedOutcome() : PlayLiveDelivery(pairing);
-    if (Current.legalBalls == 6) {
-        UpdateWeatherAndOutfield();
-    }
     const BatsmanInnings& batsman = CurrentInnings->batsmen[striker];
     if (batsman.balls % 6 == 0 && batsman.howOut == kNotOut &&
         !IsWideOutcome(Current.lastOutcome)) {
@@ -179,6 +176,11 @@ void PlayDelivery() {
     }
     Current.inningsOver = std::uint16_t(result);
     if (Current.legalBalls >= 6 || result == 1) {
+        // The weather and the outfield move on at the sixth legal ball, which nothing else of the
+        // delivery reads.
+        if (Current.legalBalls == 6) {
+            UpdateWeatherAndOutfield();
+        }
         PostMainWindowMessageOnce(WM_ENDOVER, Current.overNumber);
     } else {
         PostMainWindowMessageOnce(WM_BALLPLAYED, 0);
