@@ -6,7 +6,8 @@
 namespace {
 
 std::uint32_t NextValue() {
-    if (Random.nextScripted < Random.scripted.size()) {
+    // Only tests script values.
+    if (Random.nextScripted < Random.scripted.size()) [[unlikely]] {
         return Random.scripted[Random.nextScripted++];
     }
     std::uint64_t z = (Random.state += 0x9E3779B97F4A7C15ull);
