@@ -7,7 +7,8 @@ namespace {
 
 std::uint32_t NextValue() {
     // Only tests script values.
-    if (Random.nextScripted < Random.scripted.size()) [[unlikely]] {
+    if (Random.scriptedLeft != 0) [[unlikely]] {
+        --Random.scriptedLeft;
         return Random.scripted[Random.nextScripted++];
     }
     std::uint64_t z = (Random.state += 0x9E3779B97F4A7C15ull);
@@ -32,4 +33,5 @@ int Draw(int n) {
 void ScriptRandomValues(std::vector<std::uint32_t> values) {
     Random.scripted = std::move(values);
     Random.nextScripted = 0;
+    Random.scriptedLeft = Random.scripted.size();
 }

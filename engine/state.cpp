@@ -6,7 +6,7 @@
 
 #include "engine/match_logs.h"
 
-RandomState Random{0x9E3779B97F4A7C15ull, {}, 0};
+RandomState Random{0x9E3779B97F4A7C15ull, {}, 0, 0};
 MatchScreen InstalledScreen{};
 std::int16_t LayoutWidth = 640;
 std::int16_t LayoutHeight = 480;
@@ -28,7 +28,7 @@ bool BallByBallLineOpen = false;
 bool BallByBallLineUsed = false;
 
 void ResetEngineState() {
-    Random = RandomState{0x9E3779B97F4A7C15ull, {}, 0};
+    Random = RandomState{0x9E3779B97F4A7C15ull, {}, 0, 0};
     SessionTimes = DaySessionTimes{};
     RunThresholds = GroundRunThresholds{};
     PlayedSideControl[0] = 0;

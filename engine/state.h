@@ -15,6 +15,7 @@ struct RandomState {
     std::uint64_t state;
     std::vector<std::uint32_t> scripted;
     std::size_t nextScripted;
+    std::size_t scriptedLeft; // of them still to come: the one count that every draw checks
 };
 
 extern RandomState Random;
