@@ -179,7 +179,8 @@ DeliveryFigures WorkOutDeliveryFigures(const DeliveryPairing& pairing) {
     return figures;
 }
 
-DeliveryDecision DecideDelivery(const DeliveryFigures& figures) {
+// With its draws inlined, as every delivery takes it.
+[[gnu::flatten]] DeliveryDecision DecideDelivery(const DeliveryFigures& figures) {
     const int r1 = Draw(figures.batsmanStrength) + 1;
     const int r2 = Draw(figures.chanceRange) + 1;
     if (r1 == 1 || r2 >= figures.chanceRange) {
