@@ -55,8 +55,25 @@ int PacePenalty(int paceClass) {
     }
 }
 
+// What the other side's attack takes off a side's pressure.
+constexpr int WorkOutOpposingPart(int opposingAttack) {
+    return (20 - opposingAttack) * 2 / 3;
+}
+
+// The parts of the attacks that aggressions of 0 to 10 give, worked out once.
+constexpr int kTabledAttacks = 21;
+constexpr auto kOpposingParts = [] {
+    std::array<std::int8_t, kTabledAttacks> parts{};
+    for (int attack = 0; attack < kTabledAttacks; ++attack) {
+        parts[attack] = std::int8_t(WorkOutOpposingPart(attack));
+    }
+    return parts;
+}();
+
 int PressureOf(int attack, int opposingAttack) {
-    return attack - (20 - opposingAttack) * 2 / 3;
+    const unsigned tabled = unsigned(opposingAttack);
+    return attack -
+           (tabled < kTabledAttacks ? kOpposingParts[tabled] : WorkOutOpposingPart(opposingAttack));
 }
 
 // What a delivery's figures take from the bowler's record and spell, the Test ground and the

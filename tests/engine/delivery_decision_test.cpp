@@ -253,6 +253,28 @@ TEST(DeliveryDecision, TheFiguresFollowEveryChangeOfTheBowlerGroundAndConditions
     }
 }
 
+// The other side's part of a pressure is looked up for the attacks that aggressions of 0 to 10
+// give and worked out for any other: at either end of that range and past it, where the division
+// truncates towards zero, the pressures must come out as the rule gives them.
+TEST(DeliveryDecision, ThePressuresFollowTheRuleForAttacksInAndBeyondTheAggressionsRange) {
+    const struct {
+        const char* attacks;
+        Pairing pairing;
+    } cases[] = {
+        {"both 0", {20, 45, 0, 40, 16, 0, 0, 30, 60}},
+        {"both 20", {20, 45, 10, 40, 16, 10, 10, 30, 60}},
+        {"both 21", {20, 45, 11, 40, 16, 11, 10, 30, 60}},
+        {"batting -2", {0, 45, 0, 40, 16, 0, 0, 30, 60}},
+        {"batting -1", {5, 45, 0, 40, 16, 0, 0, 30, 60}},
+        {"batting 30, bowling 31", {20, 45, 20, 40, 16, 21, 10, 30, 60}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attacks);
+        SetUpPairing(c.pairing);
+        ExpectFigures(WorkOutDeliveryFigures(CurrentPairing()), FiguresByTheRules(c.pairing));
+    }
+}
+
 TEST(DeliveryDecision, ABatsmanWithoutSkillDividesAsIfHeHadOne) {
     SetUpPairing(Pairing{50, 0, 5, 40, 16, 5, 5, 0, 0});
     const DeliveryFigures figures = WorkOutDeliveryFigures(CurrentPairing());
