@@ -55,6 +55,16 @@ int PacePenalty(int paceClass) {
     }
 }
 
+// The batsman's own part of the batting attack, (scoring rate - 20) / 10, for every scoring rate.
+static_assert(std::is_same_v<decltype(PlayerStructure::scoringRate), std::uint8_t>);
+constexpr auto kScoringRateParts = [] {
+    std::array<std::int8_t, 256> parts{};
+    for (int rate = 0; rate < 256; ++rate) {
+        parts[rate] = std::int8_t((rate - 20) / 10);
+    }
+    return parts;
+}();
+
 // What the other side's attack takes off a side's pressure.
 constexpr int WorkOutOpposingPart(int opposingAttack) {
     return (20 - opposingAttack) * 2 / 3;
@@ -176,8 +186,8 @@ DeliveryFigures WorkOutDeliveryFigures(const DeliveryPairing& pairing) {
     const BowlerTerms& terms = BowlerTermsOf(bowler, bowlerPosition, fielding);
 
     DeliveryFigures figures{};
-    figures.battingAttack = (batsman.scoringRate - 20) / 10 + Current.teamAggression[batting] +
-                            Current.battingAggression[striker];
+    figures.battingAttack = kScoringRateParts[batsman.scoringRate] +
+                            Current.teamAggression[batting] + Current.battingAggression[striker];
     figures.bowlingAttack =
         Current.teamAggression[fielding] + Current.bowlingAggression[bowlerPosition];
     figures.battingPressure = PressureOf(figures.battingAttack, figures.bowlingAttack);

@@ -253,10 +253,11 @@ TEST(DeliveryDecision, TheFiguresFollowEveryChangeOfTheBowlerGroundAndConditions
     }
 }
 
-// The other side's part of a pressure is looked up for the attacks that aggressions of 0 to 10
-// give and worked out for any other: at either end of that range and past it, where the division
-// truncates towards zero, the pressures must come out as the rule gives them.
-TEST(DeliveryDecision, ThePressuresFollowTheRuleForAttacksInAndBeyondTheAggressionsRange) {
+// The batsman's part of the batting attack is looked up by his scoring rate, and the other side's
+// part of a pressure for the attacks that aggressions of 0 to 10 give and worked out for any
+// other: where the divisions truncate towards zero, at either end of that range and past it, the
+// attacks and pressures must come out as the rules give them.
+TEST(DeliveryDecision, TheAttacksAndPressuresFollowTheRulesInAndBeyondTheAggressionsRange) {
     const struct {
         const char* attacks;
         Pairing pairing;
@@ -267,6 +268,9 @@ TEST(DeliveryDecision, ThePressuresFollowTheRuleForAttacksInAndBeyondTheAggressi
         {"batting -2", {0, 45, 0, 40, 16, 0, 0, 30, 60}},
         {"batting -1", {5, 45, 0, 40, 16, 0, 0, 30, 60}},
         {"batting 30, bowling 31", {20, 45, 20, 40, 16, 21, 10, 30, 60}},
+        {"scoring rate 10", {10, 45, 5, 40, 16, 5, 5, 30, 60}},
+        {"scoring rate 11", {11, 45, 5, 40, 16, 5, 5, 30, 60}},
+        {"scoring rate 255", {255, 45, 5, 40, 16, 5, 5, 30, 60}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attacks);
