@@ -156,5 +156,7 @@ int WeatherModifier() {
 }
 
 int OutfieldModifier() {
-    return 10 - Current.outfield / 25;
+    // Divided as a 32-bit value, which takes a shorter sequence than the 16-bit field's own width.
+    const std::uint32_t outfield = Current.outfield;
+    return 10 - int(outfield / 25);
 }
