@@ -34,7 +34,7 @@ void ShowDotBall() {
 void UseAggressionsSetByPerson(const DeliveryPairing& pairing) {
     // Asked of both sides at once, as mostly neither sets them.
     if (((CurrentSeries.sideControl[0] | CurrentSeries.sideControl[1]) & kAggressionSetByPerson) ==
-        0) {
+        0) [[likely]] {
         return;
     }
     const int striker = pairing.striker;
