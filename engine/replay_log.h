@@ -17,7 +17,8 @@ inline bool FitsBeforeCapacity(std::uint16_t cursor, int n) {
 // Moves the cursor past n bytes just written at it, and the log's length with it.
 inline void MovePastAppended(ReplayLog& log, int n) {
     log.cursor = std::uint16_t(log.cursor + n);
-    if (log.cursor > log.length) {
+    // A log being written grows at its end.
+    if (log.cursor > log.length) [[likely]] {
         log.length = log.cursor;
     }
 }
