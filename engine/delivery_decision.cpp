@@ -28,15 +28,18 @@ constexpr int WorkOutFatiguePenalty(int f) {
     return penalty;
 }
 
-// The penalties of the fatigues a bowler commonly reaches, worked out once.
-constexpr int kTabledFatigues = 128;
-constexpr auto kFatiguePenalties = [] {
-    std::array<std::int16_t, kTabledFatigues> penalties{};
-    for (int f = 0; f < kTabledFatigues; ++f) {
-        penalties[f] = std::int16_t(WorkOutFatiguePenalty(f));
+// A rule's results for the arguments 0 to n - 1, worked out once.
+template <typename Value, int n, typename Rule> constexpr std::array<Value, n> Tabled(Rule rule) {
+    std::array<Value, n> results{};
+    for (int argument = 0; argument < n; ++argument) {
+        results[argument] = Value(rule(argument));
     }
-    return penalties;
-}();
+    return results;
+}
+
+// The penalties of the fatigues a bowler commonly reaches.
+constexpr int kTabledFatigues = 128;
+constexpr auto kFatiguePenalties = Tabled<std::int16_t, kTabledFatigues>(WorkOutFatiguePenalty);
 
 int FatiguePenalty(int f) {
     return f < kTabledFatigues ? kFatiguePenalties[f] : WorkOutFatiguePenalty(f);
@@ -57,28 +60,17 @@ int PacePenalty(int paceClass) {
 
 // The batsman's own part of the batting attack, (scoring rate - 20) / 10, for every scoring rate.
 static_assert(std::is_same_v<decltype(PlayerStructure::scoringRate), std::uint8_t>);
-constexpr auto kScoringRateParts = [] {
-    std::array<std::int8_t, 256> parts{};
-    for (int rate = 0; rate < 256; ++rate) {
-        parts[rate] = std::int8_t((rate - 20) / 10);
-    }
-    return parts;
-}();
+constexpr auto kScoringRateParts =
+    Tabled<std::int8_t, 256>([](int rate) { return (rate - 20) / 10; });
 
 // What the other side's attack takes off a side's pressure.
 constexpr int WorkOutOpposingPart(int opposingAttack) {
     return (20 - opposingAttack) * 2 / 3;
 }
 
-// The parts of the attacks that aggressions of 0 to 10 give, worked out once.
+// The parts of the attacks that aggressions of 0 to 10 give.
 constexpr int kTabledAttacks = 21;
-constexpr auto kOpposingParts = [] {
-    std::array<std::int8_t, kTabledAttacks> parts{};
-    for (int attack = 0; attack < kTabledAttacks; ++attack) {
-        parts[attack] = std::int8_t(WorkOutOpposingPart(attack));
-    }
-    return parts;
-}();
+constexpr auto kOpposingParts = Tabled<std::int8_t, kTabledAttacks>(WorkOutOpposingPart);
 
 int PressureOf(int attack, int opposingAttack) {
     const unsigned tabled = unsigned(opposingAttack);
