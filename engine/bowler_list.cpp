@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "data/none.h"
 #include "data/series_record.h"
 #include "data/state.h"
 #include "engine/replay_values.h"
+#include "engine/selection_order.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -32,47 +34,31 @@ struct ListOrder {
     bool SinksByRole(int place) const {
         return SinksByMerit(place) || IsKeeperType(*PlayerAt(place));
     }
-    bool BowlsAfterByMerit(int place, int next) const {
-        if (SinksByMerit(next)) {
-            return false;
-        }
-        return SinksByMerit(place) || Merit(place) < Merit(next);
+    // Higher merit first; what sinks goes last.
+    std::int64_t MeritKey(int place) const {
+        return SinksByMerit(place) ? kLast : -std::int64_t{Merit(place)};
     }
-    // By bowling role, then bowling type (fast first), then bowling merit.
-    bool BowlsAfterByRole(int place, int next) const {
-        if (SinksByRole(next)) {
-            return false;
-        }
+    // By bowling role, then bowling type (fast first), then bowling merit, each highest first.
+    std::int64_t RoleKey(int place) const {
         if (SinksByRole(place)) {
-            return true;
+            return kLast;
         }
         const PlayerStructure& player = *PlayerAt(place);
-        const PlayerStructure& other = *PlayerAt(next);
-        if (player.bowlingRole != other.bowlingRole) {
-            return player.bowlingRole < other.bowlingRole;
-        }
-        if (player.bowlingType != other.bowlingType) {
-            return player.bowlingType < other.bowlingType;
-        }
-        return Merit(place) < Merit(next);
+        const std::int64_t typeAndMerit = player.bowlingType * kMeritSpan + Merit(place);
+        // Types run from -128 to 127, so 256 spans of types outweigh any type and merit.
+        return -(player.bowlingRole * 256 * kMeritSpan + typeAndMerit);
     }
+
+    static constexpr std::int64_t kLast = std::numeric_limits<std::int64_t>::max();
 };
 
-// Exchange passes over entries first to end - 1, as many as the entries; once a pass exchanges
-// nothing, so would every pass after it.
-template <class After> void SortEntries(int* entries, int first, int end, After after) {
-    for (int pass = first; pass < end; ++pass) {
-        bool exchanged = false;
-        for (int j = first; j + 1 < end; ++j) {
-            if (after(entries[j], entries[j + 1])) {
-                std::swap(entries[j], entries[j + 1]);
-                exchanged = true;
-            }
-        }
-        if (!exchanged) {
-            return;
-        }
+// Sorts the entries from first to end by the key of their XI places; equals keep their order.
+template <class Key> void SortEntries(int* entries, int first, int end, Key key) {
+    std::int64_t keys[kXIPlaces];
+    for (int entry = first; entry < end; ++entry) {
+        keys[entry] = key(entries[entry]);
     }
+    SortByKey(entries + first, keys + first, end - first);
 }
 
 // The XI place holding the squad slot, or -1.
@@ -179,8 +165,7 @@ int SetUpBowlerList(TeamSelection& selection, BowlerListMode mode) {
         MoveToEntry(entries, 0, firstOpener);
         MoveToEntry(entries, 1, secondOpener);
     }
-    SortEntries(entries, sorted, kXIPlaces,
-                [&](int place, int next) { return order.BowlsAfterByMerit(place, next); });
+    SortEntries(entries, sorted, kXIPlaces, [&](int place) { return order.MeritKey(place); });
 
     int mainBowlers = 0;
     int supportBowlers = 0;
@@ -209,8 +194,7 @@ int SetUpBowlerList(TeamSelection& selection, BowlerListMode mode) {
     }
     rotation = std::max(rotation, frontLine);
     const int length = anyBowlers;
-    SortEntries(entries, sorted, length,
-                [&](int place, int next) { return order.BowlsAfterByRole(place, next); });
+    SortEntries(entries, sorted, length, [&](int place) { return order.RoleKey(place); });
 
     for (int entry = 0; entry < kXIPlaces; ++entry) {
         const bool listed = entry < length && order.PlayerAt(entries[entry]) != nullptr;

@@ -1,12 +1,13 @@
 // The computer's choice of a side's XI, keeper and bowlers, and the check of a picked XI.
 #include "engine/team_choice.h"
 
-#include <utility>
+#include <cstdint>
 
 #include "data/series_record.h"
 #include "data/state.h"
 #include "engine/bowler_list.h"
 #include "engine/condition_modifiers.h"
+#include "engine/selection_order.h"
 #include "engine/team_selection.h"
 #include "engine/test_access.h"
 
@@ -32,47 +33,21 @@ void RateSquadForSelection(TeamSelection& selection) {
     }
 }
 
-// Passes of exchanges as many as the squad has players; equal merits are exchanged too. A pass
-// that exchanges nothing leaves the order as the passes after it would, so the sorts stop there.
+// Passes of exchanges as many as the squad has players; equal merits are exchanged too.
 void SortByBattingMerit(TeamSelection& selection) {
-    int* order = selection.battingOrder;
-    for (int pass = 0; pass < selection.playerCount; ++pass) {
-        bool exchanged = false;
-        for (int j = 0; j + 1 < selection.playerCount; ++j) {
-            if (selection.battingMerit[order[j]] <= selection.battingMerit[order[j + 1]]) {
-                std::swap(order[j], order[j + 1]);
-                exchanged = true;
-            }
-        }
-        if (!exchanged) {
-            return;
-        }
-    }
+    OrderByMeritExchangingEquals(selection.battingOrder, selection.battingMerit,
+                                 selection.playerCount);
 }
 
-// By bowling role, then bowling merit; equals keep their order.
+// By bowling role, then bowling merit, highest first; equals keep their order.
 void SortByBowlingMerit(TeamSelection& selection) {
-    int role[kSelectionSlots];
-    for (int slot = 0; slot < selection.playerCount; ++slot) {
-        role[slot] = SelectionPlayer(selection, slot).bowlingRole;
+    std::int64_t keys[kSelectionSlots];
+    for (int i = 0; i < selection.playerCount; ++i) {
+        const int slot = selection.bowlingOrder[i];
+        const std::int64_t role = SelectionPlayer(selection, slot).bowlingRole;
+        keys[i] = -(role * kMeritSpan + selection.bowlingMerit[slot]);
     }
-    const int* merit = selection.bowlingMerit;
-    int* order = selection.bowlingOrder;
-    for (int pass = 0; pass < selection.playerCount; ++pass) {
-        bool exchanged = false;
-        for (int j = 0; j + 1 < selection.playerCount; ++j) {
-            const int slot = order[j];
-            const int next = order[j + 1];
-            if (role[slot] < role[next] ||
-                (role[slot] == role[next] && merit[slot] < merit[next])) {
-                std::swap(order[j], order[j + 1]);
-                exchanged = true;
-            }
-        }
-        if (!exchanged) {
-            return;
-        }
-    }
+    SortByKey(selection.bowlingOrder, keys, selection.playerCount);
 }
 
 // The first unpicked slot of the order whose player passes the test, or -1.

@@ -3,10 +3,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
+#include <limits>
 
 #include "data/state.h"
 #include "engine/condition_modifiers.h"
+#include "engine/selection_order.h"
 
 namespace {
 
@@ -18,20 +19,6 @@ int FirstUnpicked(const TeamSelection& selection, bool fitOnly) {
         }
     }
     return -1;
-}
-
-// Sorts before another XI entry: the lower batting position, then the higher merit; empty places
-// go last.
-bool BatsBefore(const TeamSelection& selection, int slot, int other) {
-    if (other < 0 || slot < 0) {
-        return other < 0 && slot >= 0;
-    }
-    const int position = SelectionPlayer(selection, slot).battingPosition;
-    const int otherPosition = SelectionPlayer(selection, other).battingPosition;
-    if (position != otherPosition) {
-        return position < otherPosition;
-    }
-    return selection.battingMerit[slot] > selection.battingMerit[other];
 }
 
 } // namespace
@@ -100,13 +87,15 @@ void RateSquadSkills(TeamSelection& selection) {
 }
 
 void OrderBattingXI(TeamSelection& selection) {
-    for (int pass = 0; pass < kXIPlaces; ++pass) {
-        for (int j = 0; j < kXIPlaces - 1; ++j) {
-            if (BatsBefore(selection, selection.xi[j + 1], selection.xi[j])) {
-                std::swap(selection.xi[j], selection.xi[j + 1]);
-            }
-        }
+    // The lower batting position first, then the higher merit; empty places last.
+    std::int64_t keys[kXIPlaces];
+    for (int place = 0; place < kXIPlaces; ++place) {
+        const int slot = selection.xi[place];
+        keys[place] = slot < 0 ? std::numeric_limits<std::int64_t>::max()
+                               : SelectionPlayer(selection, slot).battingPosition * kMeritSpan -
+                                     selection.battingMerit[slot];
     }
+    SortByKey(selection.xi, keys, kXIPlaces);
 }
 
 void StoreComputerTeam(const TeamSelection& selection) {
