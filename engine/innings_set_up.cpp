@@ -23,6 +23,7 @@
 #include "engine/replay_log.h"
 #include "engine/replay_values.h"
 #include "engine/side_control.h"
+#include "engine/state.h"
 #include "engine/test_access.h"
 #include "engine/test_commands.h"
 #include "engine/text_format.h"
@@ -217,7 +218,9 @@ void AnnounceOpeningBowlers() {
         CallIfInstalled(screen.repaintMainWindow);
     }
     WriteBallByBallInningsHeader();
-    WriteBallByBallText(std::string(text) + "\n");
+    if (BallByBallFile != nullptr) {
+        WriteBallByBallText(std::string(text) + "\n");
+    }
     AddHighlight(text);
     WriteTimedCommentary(text);
     WriteCommentaryText("\n");
@@ -237,8 +240,10 @@ void BeginInnings(int k) {
     }
     std::memset(Current.battingAggression, 0, sizeof Current.battingAggression);
     std::memset(Current.bowlingAggression, 0, sizeof Current.bowlingAggression);
-    WriteTimedCommentary(Format("%s %s Innings\n", SideSquad(CurrentInnings->battingSide).name,
-                                k < 2 ? "1st" : "2nd"));
+    if (CommentaryFile != nullptr) {
+        WriteTimedCommentary(Format("%s %s Innings\n", SideSquad(CurrentInnings->battingSide).name,
+                                    k < 2 ? "1st" : "2nd"));
+    }
     if (IsPlayByMailLeague()) {
         ApplyEnteredAggressions();
     }

@@ -147,17 +147,21 @@ void StartThirdInnings() {
     }
     const int lead = Runs(0) - Runs(1);
     if (FollowOnEnforced(lead)) {
-        const std::string first = SideName(CurrentTest->innings[0].battingSide);
         const std::string second = SideName(CurrentTest->innings[1].battingSide);
-        WriteToBothLogs(Format("%s have enforced the follow on.\n\n", first.c_str()));
         const std::string need =
             Format("%s need %d runs to avoid an innings defeat.\n\n", second.c_str(), lead);
-        WriteToBothLogs(need);
+        if (AnyMatchLogOpen()) {
+            const std::string first = SideName(CurrentTest->innings[0].battingSide);
+            WriteToBothLogs(Format("%s have enforced the follow on.\n\n", first.c_str()));
+            WriteToBothLogs(need);
+        }
         AddHighlight(need);
         RestBeforeInnings(15);
     } else {
         ChangeOver();
-        WriteToBothLogs(LeadText(lead));
+        if (AnyMatchLogOpen()) {
+            WriteToBothLogs(LeadText(lead));
+        }
         RestBeforeInnings(100);
     }
     BeginInnings(2);
@@ -172,8 +176,10 @@ void StartFourthInnings() {
     Current.target = std::uint16_t(std::clamp(target, 0, 65535));
     ChangeOver();
     RestBeforeInnings(100);
-    WriteToBothLogs(Format("%s need %d run%s to win.\n\n",
-                           SideName(Current.sideBattingFirst).c_str(), target, Plural(target)));
+    if (AnyMatchLogOpen()) {
+        WriteToBothLogs(Format("%s need %d run%s to win.\n\n",
+                               SideName(Current.sideBattingFirst).c_str(), target, Plural(target)));
+    }
     BeginInnings(3);
 }
 
