@@ -32,8 +32,13 @@ namespace {
 
 constexpr int kPlayNextSeriesTestItem = 1206;
 
-void ShiftHistory(std::uint16_t (&history)[20], std::int16_t rating) {
-    std::memmove(history + 1, history, sizeof history - sizeof history[0]);
+constexpr int kHistoryLength = 20;
+
+void ShiftHistory(std::uint16_t (&history)[kHistoryLength], std::int16_t rating) {
+    // Through a copy, so that the move is a fixed copy the compiler writes out in place.
+    std::uint16_t kept[kHistoryLength - 1];
+    std::memcpy(kept, history, sizeof kept);
+    std::memcpy(history + 1, kept, sizeof kept);
     history[0] = std::uint16_t(rating);
 }
 
