@@ -34,6 +34,23 @@ std::uint16_t PlayerAtPosition(int side, int position) {
     return PlayerAtSlot(side, CurrentTest->xi[position % 11][side & 1]);
 }
 
+// The player numbers of the Test's two XIs, looked up once for all the candidates of a list
+// update; 65535 where a place names no player.
+class XIPlayers {
+  public:
+    XIPlayers() {
+        for (int side = 0; side < 2; ++side) {
+            for (int position = 0; position < 11; ++position) {
+                players_[side][position] = PlayerAtPosition(side, position);
+            }
+        }
+    }
+    std::uint16_t At(int side, int position) const { return players_[side & 1][position % 11]; }
+
+  private:
+    std::uint16_t players_[2][11];
+};
+
 HolderFields TestHolder(int side) {
     return {SquadOfSide(side), SquadOfSide(1 - side), CurrentTest->ground, true};
 }
@@ -68,15 +85,15 @@ Rank RankDismissals(const DismissalRecord& c, const DismissalRecord& o) {
 }
 
 void OfferPartnerships(RecordsStructure* table, int rows, const InningsStructure& innings,
-                       const HolderFields& holder) {
+                       const HolderFields& holder, const XIPlayers& players) {
     int previousTotal = 0;
     for (int wicket = 0; wicket < 10; ++wicket) {
         const FallOfWicket fall = innings.fallOfWickets[wicket];
         if (fall.batsmanOut == 0 && fall.otherBatsman == 0) {
             continue;
         }
-        PartnershipRecord stand{PlayerAtPosition(innings.battingSide, fall.batsmanOut),
-                                PlayerAtPosition(innings.battingSide, fall.otherBatsman),
+        PartnershipRecord stand{players.At(innings.battingSide, fall.batsmanOut),
+                                players.At(innings.battingSide, fall.otherBatsman),
                                 std::uint16_t(fall.total - previousTotal), fall.unbroken,
                                 BlankHolder()};
         previousTotal = fall.total;
@@ -136,6 +153,7 @@ template <class Offer> void ForEachTestFieldingSide(std::uint16_t filter, Offer 
 } // namespace
 
 void UpdateBattingRecords(RecordsStructure* table, int rows, std::uint16_t squadFilter) {
+    const XIPlayers players;
     for (const InningsStructure& innings : CurrentTest->innings) {
         if (!Played(innings) || !Offered(innings.battingSide, squadFilter)) {
             continue;
@@ -155,18 +173,19 @@ void UpdateBattingRecords(RecordsStructure* table, int rows, std::uint16_t squad
             if (batsman.howOut == kDidNotBat) {
                 continue;
             }
-            const IndividualScoreRecord score{PlayerAtPosition(innings.battingSide, position),
+            const IndividualScoreRecord score{players.At(innings.battingSide, position),
                                               batsman.runs, batsman.howOut, BlankHolder()};
             InsertRecord(table, rows, kHighestScores, score, holder, batsman.howOut == kNotOut,
                          [](const IndividualScoreRecord& c, const IndividualScoreRecord& o) {
                              return Compare(c.runs, o.runs);
                          });
         }
-        OfferPartnerships(table, rows, innings, holder);
+        OfferPartnerships(table, rows, innings, holder, players);
     }
 }
 
 void UpdateBowlingRecords(RecordsStructure* table, int rows, std::uint16_t squadFilter) {
+    const XIPlayers players;
     for (const InningsStructure& innings : CurrentTest->innings) {
         if (!Played(innings) || !Offered(innings.fieldingSide, squadFilter)) {
             continue;
@@ -176,7 +195,7 @@ void UpdateBowlingRecords(RecordsStructure* table, int rows, std::uint16_t squad
             if (bowler.balls == 0) {
                 continue;
             }
-            const BowlingFiguresRecord figures{PlayerAtPosition(innings.fieldingSide, position),
+            const BowlingFiguresRecord figures{players.At(innings.fieldingSide, position),
                                                bowler.wickets, bowler.runs, BlankHolder()};
             InsertRecord(table, rows, kBestBowlingInnings, figures,
                          TestHolder(innings.fieldingSide), true, RankBowling);
@@ -188,7 +207,7 @@ void UpdateBowlingRecords(RecordsStructure* table, int rows, std::uint16_t squad
             if (figures.balls[position] == 0) {
                 continue;
             }
-            const BowlingFiguresRecord test{PlayerAtPosition(side, position),
+            const BowlingFiguresRecord test{players.At(side, position),
                                             std::uint16_t(figures.wickets[position]),
                                             std::uint16_t(figures.runs[position]), BlankHolder()};
             InsertRecord(table, rows, kBestBowlingTest, test, TestHolder(side), true, RankBowling);
