@@ -19,39 +19,54 @@ int SquadSlot(int side, int position) {
     return slot >= 0 && slot < kSquadPlayerSlots ? slot : -1;
 }
 
-PlayerStructure* CareerPlayer(int side, int slot) {
-    const std::uint16_t squad = std::uint16_t(CurrentSeries.squad[side]);
-    if (SquadTable == nullptr || squad >= TableCounts.squads + kSpareSquadSlots) {
-        return nullptr;
-    }
-    const std::uint16_t player = std::uint16_t(SquadTable[squad].players[slot]);
-    return player < TableCounts.players + kSparePlayerSlots ? &PlayerTable[player] : nullptr;
-}
+// The statistics blocks of a side's XI positions in one set, what the set needs of the side
+// looked up once; null where the set does not hold the player.
+struct SideStats {
+    PlayerStats* at[11] = {};
 
-// The statistics block of the player at an XI position of a side in one set; null when the set
-// does not hold him.
-PlayerStats* StatsOf(StatsSet set, int side, int position) {
-    const int slot = SquadSlot(side, position);
-    if (slot < 0) {
-        return nullptr;
-    }
-    switch (set) {
-    case StatsSet::Series:
-        return &CurrentSeries.stats[slot][side];
-    case StatsSet::League: {
-        const int leagueSlot = LeagueSlotOfSide(side);
-        if (leagueSlot < 0 || LeagueSeriesGrid == nullptr) {
-            return nullptr;
+    SideStats(StatsSet set, int side) {
+        switch (set) {
+        case StatsSet::Series:
+            for (int position = 0; position < 11; ++position) {
+                if (const int slot = SquadSlot(side, position); slot >= 0) {
+                    at[position] = &CurrentSeries.stats[slot][side];
+                }
+            }
+            return;
+        case StatsSet::League: {
+            const int leagueSlot = LeagueSlotOfSide(side);
+            if (leagueSlot < 0 || LeagueSeriesGrid == nullptr) {
+                return;
+            }
+            SeriesStructure& series = LeagueSeriesGrid[leagueSlot * (kMaxLeagueSquads + 1)];
+            for (int position = 0; position < 11; ++position) {
+                if (const int slot = SquadSlot(side, position); slot >= 0) {
+                    at[position] = &series.stats[slot][0];
+                }
+            }
+            return;
         }
-        return &LeagueSeriesGrid[leagueSlot * (kMaxLeagueSquads + 1)].stats[slot][0];
+        case StatsSet::Career: {
+            const std::uint16_t squad = std::uint16_t(CurrentSeries.squad[side]);
+            if (SquadTable == nullptr || squad >= TableCounts.squads + kSpareSquadSlots) {
+                return;
+            }
+            const int players = TableCounts.players + kSparePlayerSlots;
+            for (int position = 0; position < 11; ++position) {
+                const int slot = SquadSlot(side, position);
+                if (slot < 0) {
+                    continue;
+                }
+                const std::uint16_t player = std::uint16_t(SquadTable[squad].players[slot]);
+                if (player < players) {
+                    at[position] = &PlayerTable[player].career;
+                }
+            }
+            return;
+        }
+        }
     }
-    case StatsSet::Career: {
-        PlayerStructure* player = CareerPlayer(side, slot);
-        return player != nullptr ? &player->career : nullptr;
-    }
-    }
-    return nullptr;
-}
+};
 
 void AddInnings(StatsSet set, int inningsIndex) {
     if (inningsIndex < 0 || inningsIndex > 3) {
@@ -62,18 +77,20 @@ void AddInnings(StatsSet set, int inningsIndex) {
     if (innings.state == kInningsNotBegun || innings.battingSide > 1 || innings.fieldingSide > 1) {
         return;
     }
+    const SideStats batting(set, innings.battingSide);
     for (int position = 0; position < 11; ++position) {
         Current.striker = std::uint16_t(position);
         if (innings.batsmen[position].howOut == kDidNotBat) {
             continue;
         }
-        if (PlayerStats* stats = StatsOf(set, innings.battingSide, position)) {
+        if (PlayerStats* stats = batting.at[position]) {
             AddBattingFigures(stats->batting);
         }
     }
+    const SideStats fielding(set, innings.fieldingSide);
     for (int position = 0; position < 11; ++position) {
         Current.bowler = std::uint16_t(position);
-        PlayerStats* stats = StatsOf(set, innings.fieldingSide, position);
+        PlayerStats* stats = fielding.at[position];
         if (stats == nullptr) {
             continue;
         }
@@ -185,7 +202,7 @@ void CountTenWicketMatches() {
                 if (set == StatsSet::League && CurrentLeague.kind == 0) {
                     continue;
                 }
-                if (PlayerStats* stats = StatsOf(set, side, position)) {
+                if (PlayerStats* stats = SideStats(set, side).at[position]) {
                     stats->bowling.tenWicketTests =
                         std::uint16_t(stats->bowling.tenWicketTests + 1);
                 }
