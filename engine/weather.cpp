@@ -149,8 +149,10 @@ void UpdateWeatherAndOutfield() {
     }
     const GroundStructure* testGround = TestGround();
     const int sunset = testGround != nullptr ? testGround->sunset : 0;
-    const int lightLimit = CarryClock(sunset - weather + 15);
-    if (Current.timeOfDay > lightLimit) {
+    // The carried limit is never below the plain one, so it is worked out only when the time is
+    // past the plain one.
+    const int lightLimit = sunset - weather + 15;
+    if (Current.timeOfDay > lightLimit && Current.timeOfDay > CarryClock(lightLimit)) {
         RecordWeather(weather % 5 + kBadLightWeather);
         return;
     }
