@@ -145,12 +145,10 @@ bool AdvanceClockAfterOver(bool inningsOver) {
     return over;
 }
 
-bool CheckSessionBreaks(bool& breakFlag, int extraMinutes) {
-    int present = CarryClock(Current.timeOfDay + extraMinutes);
-    // Between overs no ball of the over has been bowled, so the bowler's pace adds nothing.
-    if (Current.legalBalls != 0) {
-        present = CarryClock(present + GetBowlerPaceClass() * Current.legalBalls / 6);
-    }
+namespace {
+
+// Takes what the present time has reached: see CheckSessionBreaks.
+bool CheckSessionBreaksAt(bool& breakFlag, int present) {
     if (Current.progress.engine.lunchTakenDay != Current.day &&
         WithinInterval(present, SessionTimes.lunch)) {
         Current.progress.engine.lunchTakenDay = Current.day;
@@ -189,6 +187,22 @@ bool CheckSessionBreaks(bool& breakFlag, int extraMinutes) {
     }
     StartNewDay();
     return false;
+}
+
+} // namespace
+
+bool CheckSessionBreaks(bool& breakFlag, int extraMinutes) {
+    int present = CarryClock(Current.timeOfDay + extraMinutes);
+    // Between overs no ball of the over has been bowled, so the bowler's pace adds nothing.
+    if (Current.legalBalls != 0) {
+        present = CarryClock(present + GetBowlerPaceClass() * Current.legalBalls / 6);
+    }
+    return CheckSessionBreaksAt(breakFlag, present);
+}
+
+bool CheckSessionBreaksBetweenOvers() {
+    bool breakTaken = false;
+    return CheckSessionBreaksAt(breakTaken, Current.timeOfDay);
 }
 
 void CheckInningsDecided() {

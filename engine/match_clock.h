@@ -10,6 +10,10 @@ bool AdvanceClockAfterOver(bool inningsOver);
 // the Test ended at the close of its last day.
 bool CheckSessionBreaks(bool& breakFlag, int extraMinutes);
 
+// The same at the end of an over, after AdvanceClockAfterOver: the clock is carried and no ball
+// of the next over is bowled, so the present time is the clock's.
+bool CheckSessionBreaksBetweenOvers();
+
 // Marks the Test decided when an all-out third or fourth innings has settled it.
 void CheckInningsDecided();
 

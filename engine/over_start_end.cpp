@@ -205,8 +205,7 @@ void EndOver(std::uint32_t overCount) {
     Current.pitch = std::uint16_t(Current.pitch + 1);
     Current.ballOvers = std::uint16_t(Current.ballOvers + 1);
     if (!over) {
-        bool breakTaken = false;
-        over = CheckSessionBreaks(breakTaken, 0);
+        over = CheckSessionBreaksBetweenOvers();
     }
     if (over) {
         PostMainWindowMessageOnce(WM_ENDINNINGS, 0);
