@@ -2,6 +2,7 @@
 #include "engine/bowling_changes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -67,12 +68,22 @@ void ChangeEnds() {
     Current.otherBowler = bowler;
 }
 
+// Overs off the spell for a tiring bowler by his fatigue, which cuts no more from 56 on; a table,
+// as every over asks.
+constexpr int kMostCuttingFatigue = 56;
+constexpr std::array<std::uint8_t, kMostCuttingFatigue + 1> kFatigueCuts = [] {
+    std::array<std::uint8_t, kMostCuttingFatigue + 1> cuts{};
+    for (int fatigue = 0; fatigue <= kMostCuttingFatigue; ++fatigue) {
+        const int cut = (fatigue >= 32) + (fatigue >= 40) + (fatigue >= 48) + (fatigue >= 54) +
+                        (fatigue >= 56 ? 5 : 0);
+        cuts[std::size_t(fatigue)] = std::uint8_t(cut);
+    }
+    return cuts;
+}();
+
 // Overs off the spell for a tiring bowler and for one who has just been hit.
 int SpellCut(int fatigue, int runsInOver) {
-    int cut = (fatigue >= 32) + (fatigue >= 40) + (fatigue >= 48) + (fatigue >= 54);
-    if (fatigue >= 56) {
-        cut += 5;
-    }
+    int cut = kFatigueCuts[std::size_t(std::min(fatigue, kMostCuttingFatigue))];
     if (runsInOver >= 6) {
         cut += std::min((runsInOver - 6) / 3 + 1, 11);
     }

@@ -47,9 +47,12 @@ TEST_F(BowlingChanges, FatigueAndRunsCutTheSpellWithoutWrappingBelowZero) {
     struct Case {
         int fatigue, runsInOver, limit, expected;
     };
+    // The last six cases take each side of the fatigue's steps and of the runs' second cut, and the
+    // highest fatigue.
     const Case cases[] = {
-        {50, 10, 6, 1}, {31, 5, 6, 6},  {32, 6, 6, 4},  {54, 0, 6, 2},
-        {56, 0, 6, 0},  {60, 20, 3, 0}, {0, 36, 18, 7}, {0, 40, 12, 1},
+        {50, 10, 6, 1}, {31, 5, 6, 6},  {32, 6, 6, 4},   {54, 0, 6, 2},      {56, 0, 6, 0},
+        {60, 20, 3, 0}, {0, 36, 18, 7}, {0, 40, 12, 1},  {39, 3, 6, 5},      {47, 8, 6, 3},
+        {53, 9, 9, 4},  {55, 2, 6, 2},  {57, 0, 20, 11}, {65535, 0, 20, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fatigue << " " << c.runsInOver);
