@@ -3,12 +3,12 @@
 #include "engine/new_ball.h"
 
 #include <algorithm>
-#include <string>
 
 #include "data/state.h"
 #include "engine/ball_by_ball_lines.h"
 #include "engine/highlights.h"
 #include "engine/match_logs.h"
+#include "engine/match_text.h"
 #include "engine/replay_log.h"
 #include "engine/replay_values.h"
 #include "engine/test_access.h"
@@ -22,11 +22,11 @@ void TakeNewBall() {
 
 void AnnounceNewBall() {
     EndBallByBallOverBlock();
-    const std::string text =
-        std::string(SideSquad(CurrentInnings->fieldingSide).name) + " have taken the new ball.\n";
-    WriteBallByBallText(text);
-    WriteTimedCommentary(text);
-    AddHighlight(text);
+    MatchText text;
+    text << SideSquad(CurrentInnings->fieldingSide).name << " have taken the new ball.\n";
+    WriteBallByBallText(text.view());
+    WriteTimedCommentary(text.view());
+    AddHighlight(text.view());
 }
 
 // Between overs the log ends with the last over's entries or a stoppage's, and the next over's
