@@ -60,15 +60,17 @@ void TakeIntervalInStoppage(int kind, StoppageTally& tally) {
     RecoverTiredness(lunch ? 4 : 2);
     ShowWhileWatched(InstalledMatchScreen().runScoreboardBox);
     const bool early = Current.timeOfDay < (lunch ? CarryClock(time - 45) : time);
-    WriteToBothLogs(Format(lunch
-                               ? (early ? "** Early Lunch - Day %d **\n" : "** Lunch - Day %d **\n")
-                               : (early ? "** Early Tea - Day %d **\n" : "** Tea - Day %d **\n"),
-                           int(Current.day)));
+    MatchText interval;
+    interval << (early ? "** Early " : "** ") << (lunch ? "Lunch" : "Tea") << " - Day "
+             << int(Current.day) << " **\n";
+    WriteToBothLogs(interval.view());
     WriteSessionSummary(kind);
     PassIntervalSteps(lunch ? 10 : 5, tally);
     WriteCommentaryText("\n");
-    WriteTimedCommentary(Format(lunch ? "Day %d: Afternoon session\n" : "Day %d: Evening session\n",
-                                int(Current.day)));
+    MatchText session;
+    session << "Day " << int(Current.day)
+            << (lunch ? ": Afternoon session\n" : ": Evening session\n");
+    WriteTimedCommentary(session.view());
     WriteConditionsText();
     WriteCommentaryText("\n");
 }
@@ -105,9 +107,10 @@ bool CloseInStoppage(const StoppageTally& tally) {
     ChangeOutfieldOvernight(25);
     RestFielders(100);
     RecoverTiredness(8);
-    const std::string stumps = Format("** Stumps - End of Day %d **\n", endedDay);
-    WriteBallByBallText(stumps);
-    WriteTimedCommentary(stumps);
+    MatchText stumps;
+    stumps << "** Stumps - End of Day " << endedDay << " **\n";
+    WriteBallByBallText(stumps.view());
+    WriteTimedCommentary(stumps.view());
     return false;
 }
 

@@ -110,6 +110,38 @@ TEST_F(WeatherInterruption, TeaTakenEarlyInAStoppageIsTakenOnceThatDay) {
     EXPECT_EQ(log.find("Tea - Day 1"), log.rfind("Tea - Day 1")) << log;
 }
 
+// An interval that a stoppage reaches is told in both logs, as early when before its time, and the
+// commentary then tells the session that follows.
+TEST_F(WeatherInterruption, AnIntervalTakenInAStoppageIsToldInBothLogs) {
+    SessionTimes.tea = 1555;
+    const struct {
+        int start; // the step after it reaches the interval
+        const char* interval;
+        const char* session;
+    } cases[] = {
+        {1226, "** Early Lunch - Day 1 **\n", "Day 1: Afternoon session\n"},
+        {1256, "** Lunch - Day 1 **\n", "Day 1: Afternoon session\n"},
+        {1505, "** Early Tea - Day 1 **\n", "Day 1: Evening session\n"},
+        {1551, "** Tea - Day 1 **\n", "Day 1: Evening session\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.interval);
+        const std::size_t ballByBallBefore = BallByBall().size();
+        const std::size_t commentaryBefore = Commentary().size();
+        Current.progress.engine.lunchTakenDay = 0;
+        Current.progress.engine.teaTakenDay = 0;
+        Current.timeOfDay = std::uint16_t(c.start);
+        Current.weather = 35;
+        ScriptRandomValues(ImprovingAtOnce(10));
+        EXPECT_EQ(CheckWeatherInterruption(), 0);
+        const std::string ballByBall = BallByBall().substr(ballByBallBefore);
+        const std::string commentary = Commentary().substr(commentaryBefore);
+        EXPECT_NE(ballByBall.find(c.interval), std::string::npos) << ballByBall;
+        EXPECT_NE(commentary.find(c.interval), std::string::npos) << commentary;
+        EXPECT_NE(commentary.find(c.session), std::string::npos) << commentary;
+    }
+}
+
 // On the last day the stoppage that reaches the close tells the overs lost only when some were.
 TEST_F(WeatherInterruption, AStoppageThatReachesTheCloseOfTheLastDayEndsTheTest) {
     const struct {
