@@ -68,14 +68,25 @@ constexpr int WorkOutOpposingPart(int opposingAttack) {
     return (20 - opposingAttack) * 2 / 3;
 }
 
-// The parts of the attacks that aggressions of 0 to 10 give.
-constexpr int kTabledAttacks = 21;
+// The parts of the attacks that aggressions of 0 to 10 give, and some beyond: a power of two,
+// so that one test of both attacks together finds them in the table.
+constexpr int kTabledAttacks = 32;
+static_assert((kTabledAttacks & (kTabledAttacks - 1)) == 0);
 constexpr auto kOpposingParts = Tabled<std::int8_t, kTabledAttacks>(WorkOutOpposingPart);
 
-int PressureOf(int attack, int opposingAttack) {
-    const unsigned tabled = unsigned(opposingAttack);
-    return attack -
-           (tabled < kTabledAttacks ? kOpposingParts[tabled] : WorkOutOpposingPart(opposingAttack));
+// Each side's attack less what the other side's attack takes off it.
+struct Pressures {
+    int batting;
+    int bowling;
+};
+
+Pressures PressuresOf(int battingAttack, int bowlingAttack) {
+    if ((unsigned(battingAttack) | unsigned(bowlingAttack)) < kTabledAttacks) [[likely]] {
+        return {battingAttack - kOpposingParts[bowlingAttack],
+                bowlingAttack - kOpposingParts[battingAttack]};
+    }
+    return {battingAttack - WorkOutOpposingPart(bowlingAttack),
+            bowlingAttack - WorkOutOpposingPart(battingAttack)};
 }
 
 // What a delivery's figures take from the bowler's record and spell, the Test ground and the
@@ -182,8 +193,9 @@ DeliveryFigures WorkOutDeliveryFigures(const DeliveryPairing& pairing) {
                             Current.teamAggression[batting] + Current.battingAggression[striker];
     figures.bowlingAttack =
         Current.teamAggression[fielding] + Current.bowlingAggression[bowlerPosition];
-    figures.battingPressure = PressureOf(figures.battingAttack, figures.bowlingAttack);
-    const int bowlingPressure = PressureOf(figures.bowlingAttack, figures.battingAttack);
+    const Pressures pressures = PressuresOf(figures.battingAttack, figures.bowlingAttack);
+    figures.battingPressure = pressures.batting;
+    const int bowlingPressure = pressures.bowling;
 
     const int skill = batsman.battingSkill;
     int strength = terms.batsmanConditions + skill * 5 / 2 + batsman.morale -

@@ -268,6 +268,8 @@ TEST(DeliveryDecision, TheAttacksAndPressuresFollowTheRulesInAndBeyondTheAggress
         {"batting -2", {0, 45, 0, 40, 16, 0, 0, 30, 60}},
         {"batting -1", {5, 45, 0, 40, 16, 0, 0, 30, 60}},
         {"batting 30, bowling 31", {20, 45, 20, 40, 16, 21, 10, 30, 60}},
+        {"batting 31, bowling 32", {20, 45, 21, 40, 16, 22, 10, 30, 60}},
+        {"batting 32, bowling 31", {20, 45, 22, 40, 16, 21, 10, 30, 60}},
         {"scoring rate 10", {10, 45, 5, 40, 16, 5, 5, 30, 60}},
         {"scoring rate 11", {11, 45, 5, 40, 16, 5, 5, 30, 60}},
         {"scoring rate 255", {255, 45, 5, 40, 16, 5, 5, 30, 60}},
