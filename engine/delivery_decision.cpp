@@ -129,9 +129,7 @@ BowlerInputs ReadBowlerInputs(const PlayerStructure& bowler, int bowlerPosition,
     inputs.noBowlerSet = Current.bowler > 10 ? 1 : 0;
     inputs.fatigue = Current.fielders[bowlerPosition].fatigue;
     inputs.fieldingSide = std::uint8_t(fielding);
-    if (const GroundStructure* ground = TestGround()) {
-        inputs.groundHelp = ground->help;
-    }
+    inputs.groundHelp = TestGroundHelp();
     static_assert(offsetof(CurrentStructure, weather) - offsetof(CurrentStructure, ballWear) ==
                   sizeof inputs.conditions - sizeof inputs.conditions[0]);
     std::memcpy(inputs.conditions, &Current.ballWear, sizeof inputs.conditions);

@@ -6,9 +6,22 @@
 #include "data/state.h"
 #include "data/tables.h"
 
+namespace {
+
+bool NamesGroundSlot(int ground) {
+    return ground < TableCounts.grounds + kSpareGroundSlots;
+}
+
+} // namespace
+
 const GroundStructure* TestGround() {
     const int ground = CurrentTest->ground;
-    return ground < TableCounts.grounds + kSpareGroundSlots ? &GroundTable[ground] : nullptr;
+    return NamesGroundSlot(ground) ? &GroundTable[ground] : nullptr;
+}
+
+GroundHelp TestGroundHelp() {
+    const int ground = CurrentTest->ground;
+    return NamesGroundSlot(ground) ? GroundTable[ground].help : GroundHelp{};
 }
 
 namespace {

@@ -8,6 +8,8 @@
 
 // The Test's ground, or null when it names no slot of the ground table.
 const GroundStructure* TestGround();
+// The help the Test's ground gives each kind of bowler; all 0, which helps no one, for no ground.
+GroundHelp TestGroundHelp();
 
 // The squad of a side; this and the two below are defined here, as every delivery looks its
 // players up.
