@@ -11,3 +11,9 @@ void RestFielders(int n) {
         fielder.fatigue = std::uint16_t(fatigue > n ? fatigue - n : 0);
     }
 }
+
+void RestFieldersAfterOver() {
+    for (auto& fielder : Current.fielders) {
+        fielder.fatigue = std::uint16_t(fielder.fatigue - (fielder.fatigue != 0));
+    }
+}

@@ -121,7 +121,7 @@ bool AdvanceClockAfterOver(bool inningsOver) {
         FielderSpell& bowler = Current.fielders[Current.bowler];
         bowler.fatigue = std::uint16_t(bowler.fatigue + pace + 1);
     }
-    RestFielders(1);
+    RestFieldersAfterOver();
     Current.timeOfDay = std::uint16_t(CarryClock(Current.timeOfDay + pace));
     if (inningsOver) {
         CheckInningsDecided();

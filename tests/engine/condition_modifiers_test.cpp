@@ -112,15 +112,27 @@ TEST(PaceClass, TheBowlersTypeGivesTheMinutesOfHisOverAndNoBowlerCountsAsFour) {
 }
 
 TEST(FielderRest, FatigueFallsByTheRestNotBelowZero) {
-    SetUpMatch();
+    struct Case {
+        void (*rest)();
+        int after[11];
+    };
     const int before[] = {0, 1, 2, 5, 100, 65535, 0, 0, 0, 0, 3};
-    const int after[] = {0, 0, 0, 3, 98, 65533, 0, 0, 0, 0, 1};
-    for (int i = 0; i < 11; ++i) {
-        Current.fielders[i].fatigue = std::uint16_t(before[i]);
-    }
-    RestFielders(2);
-    for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(Current.fielders[i].fatigue, after[i]) << i;
+    const Case cases[] = {
+        {[] { RestFielders(2); }, {0, 0, 0, 3, 98, 65533, 0, 0, 0, 0, 1}},
+        {[] { RestFielders(1); }, {0, 0, 1, 4, 99, 65534, 0, 0, 0, 0, 2}},
+        {RestFieldersAfterOver, {0, 0, 1, 4, 99, 65534, 0, 0, 0, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        SetUpMatch();
+        for (int i = 0; i < 11; ++i) {
+            Current.fielders[i].fatigue = std::uint16_t(before[i]);
+            Current.fielders[i].spellLimit = 7;
+        }
+        c.rest();
+        for (int i = 0; i < 11; ++i) {
+            EXPECT_EQ(Current.fielders[i].fatigue, c.after[i]) << i;
+            EXPECT_EQ(Current.fielders[i].spellLimit, 7) << i;
+        }
     }
 }
 
