@@ -147,10 +147,20 @@ bool AdvanceClockAfterOver(bool inningsOver) {
 
 namespace {
 
-// Takes what the present time has reached: see CheckSessionBreaks.
-bool CheckSessionBreaksAt(bool& breakFlag, int present) {
-    if (Current.progress.engine.lunchTakenDay != Current.day &&
-        WithinInterval(present, SessionTimes.lunch)) {
+bool LunchDueAt(int present) {
+    return Current.progress.engine.lunchTakenDay != Current.day &&
+           WithinInterval(present, SessionTimes.lunch);
+}
+
+bool TeaDueAt(int present) {
+    return Current.progress.engine.teaTakenDay != Current.day &&
+           WithinInterval(present, SessionTimes.tea);
+}
+
+// Takes what the present time has reached, in order: lunch, tea, the last hour, the close. Kept
+// out of line so that the check after every over needs no registers saved.
+[[gnu::noinline]] bool TakeSessionBreaksAt(bool& breakFlag, int present) {
+    if (LunchDueAt(present)) {
         Current.progress.engine.lunchTakenDay = Current.day;
         TakeInterval(kLunchSession, SessionTimes.lunch, 40, 30, 4, present);
         breakFlag = true;
@@ -158,8 +168,7 @@ bool CheckSessionBreaksAt(bool& breakFlag, int present) {
             WaitForScoreboard();
         }
     }
-    if (Current.progress.engine.teaTakenDay != Current.day &&
-        WithinInterval(present, SessionTimes.tea)) {
+    if (TeaDueAt(present)) {
         Current.progress.engine.teaTakenDay = Current.day;
         TakeInterval(kTeaSession, SessionTimes.tea, 20, 15, 2, present);
         breakFlag = true;
@@ -187,6 +196,13 @@ bool CheckSessionBreaksAt(bool& breakFlag, int present) {
     }
     StartNewDay();
     return false;
+}
+
+// See CheckSessionBreaks. Most overs end with nothing due, and then nothing is taken.
+bool CheckSessionBreaksAt(bool& breakFlag, int present) {
+    const bool anyDue =
+        LunchDueAt(present) || TeaDueAt(present) || LastHourDueAt(present) || CloseDueAt(present);
+    return anyDue && TakeSessionBreaksAt(breakFlag, present);
 }
 
 } // namespace
