@@ -31,7 +31,9 @@ int BowlerRuns(int position) {
 
 } // namespace
 
-void MoveBatsmanAggression(int position, int by) {
+// The four moves are kept out of line: they are rare, and the checks after every over then need no
+// registers saved.
+[[gnu::noinline]] void MoveBatsmanAggression(int position, int by) {
     if (IsPosition(position)) {
         Current.battingAggression[position] =
             StepAggression(Current.battingAggression[position], by);
@@ -39,7 +41,7 @@ void MoveBatsmanAggression(int position, int by) {
     }
 }
 
-void MoveBowlerAggression(int position, int by) {
+[[gnu::noinline]] void MoveBowlerAggression(int position, int by) {
     if (IsPosition(position)) {
         Current.bowlingAggression[position] =
             StepAggression(Current.bowlingAggression[position], by);
@@ -47,13 +49,13 @@ void MoveBowlerAggression(int position, int by) {
     }
 }
 
-void MoveBattingTeamAggression(int by) {
+[[gnu::noinline]] void MoveBattingTeamAggression(int by) {
     const int side = BattingSide();
     Current.teamAggression[side] = StepAggression(Current.teamAggression[side], by);
     Current.battingTeamMark = std::int16_t(CurrentInnings->runs);
 }
 
-void MoveFieldingTeamAggression(int by) {
+[[gnu::noinline]] void MoveFieldingTeamAggression(int by) {
     const int side = FieldingSide();
     Current.teamAggression[side] = StepAggression(Current.teamAggression[side], by);
     Current.fieldingTeamMark = std::int16_t(CurrentInnings->runs);
