@@ -77,7 +77,9 @@ int ChaseFieldingStep(int need, int wicketsInHand, int oversLeft) {
     return ChaseStep(kFieldingStages, true, need, wicketsInHand, oversLeft);
 }
 
-bool AdjustAggressionForChase() {
+// Kept out of line: inlined, the chase's work makes the rule after every over of every innings save
+// registers.
+[[gnu::noinline]] bool AdjustAggressionForChase() {
     const int need = 1 - BattingSideLead();
     const int wicketsInHand = 10 - CurrentInnings->wickets;
     const int oversLeft = OversLeft();
