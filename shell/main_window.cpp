@@ -236,6 +236,17 @@ void ResumePlayAt(std::uint16_t step) {
 }
 
 void ZovuridProc(platform::WindowId, const platform::Message& message) {
+    // The two messages of every ball are told first, before the window's own messages.
+    if (!ReplayFault) {
+        if (message.number == WM_PLAYBALL) {
+            PlayBall();
+            return;
+        }
+        if (message.number == WM_BALLPLAYED) {
+            AfterBall();
+            return;
+        }
+    }
     switch (message.number) {
     case platform::kPaintMessage:
         Take(InstalledMatchHandlers().paintTitleScreen);
