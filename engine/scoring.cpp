@@ -112,8 +112,10 @@ int ScoreRuns(int runs) {
         return 0;
     }
     BatsmanInnings& batsman = CurrentInnings->batsmen[Striker()];
-    const int before = batsman.runs % 50;
-    batsman.runs = std::uint16_t(batsman.runs + n);
+    // Taken as 32 bits: the remainder of a 16-bit field compiles to a longer sequence.
+    const std::uint32_t runsBefore = batsman.runs;
+    const int before = int(runsBefore % 50);
+    batsman.runs = std::uint16_t(runsBefore + unsigned(n));
     BowlerInnings& bowler = CurrentInnings->bowlers[Bowler()];
     bowler.runs = std::uint16_t(bowler.runs + n);
     Current.fielders[Bowler()].spellRuns = std::uint16_t(Current.fielders[Bowler()].spellRuns + n);
