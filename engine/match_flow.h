@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 
 #include "data/state.h"
+#include "engine/replay_values.h"
 
 // The calls the chain of match messages needs of the window system.
 void PostMainWindowMessage(std::uint32_t message, std::uint32_t wParam);
@@ -19,10 +19,6 @@ void PostMainWindowMessageOnce(std::uint32_t message, std::uint32_t wParam);
 // option to watch computer against computer. Defined here, as every delivery asks it.
 inline bool IsInteractivePlay() {
     constexpr std::uint32_t kWatchedBits = 2 | 4 | 8 | 16;
-    // The two sides' control words are read and tested as one.
-    std::uint32_t sides = 0;
-    static_assert(sizeof CurrentSeries.sideControl == sizeof sides);
-    std::memcpy(&sides, CurrentSeries.sideControl, sizeof sides);
-    return (sides & (kWatchedBits << 16 | kWatchedBits)) != 0 ||
+    return (BothSidesControl() & (kWatchedBits << 16 | kWatchedBits)) != 0 ||
            (Options.gameBits & kWatchComputerSeries) != 0;
 }

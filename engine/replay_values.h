@@ -1,12 +1,23 @@
 // Whether the Test in play is being replayed, and checked reads of the values its log holds.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
 #include "data/series_record.h"
 #include "data/state.h"
 
+// The two sides' control words read as one, so that a bit of either side is tested at once.
+inline std::uint32_t BothSidesControl() {
+    std::uint32_t sides = 0;
+    static_assert(sizeof CurrentSeries.sideControl == sizeof sides);
+    std::memcpy(&sides, CurrentSeries.sideControl, sizeof sides);
+    return sides;
+}
+
 // Either side is marked as replayed; defined here, as every step of play asks it.
 inline bool IsReplay() {
-    return ((CurrentSeries.sideControl[0] | CurrentSeries.sideControl[1]) & kReplayedSide) != 0;
+    return (BothSidesControl() & (std::uint32_t(kReplayedSide) << 16 | kReplayedSide)) != 0;
 }
 
 // In a replay that read a bad or missing value: says so, closes the match logs and ends the
