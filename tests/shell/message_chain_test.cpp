@@ -6,6 +6,7 @@
 #include "data/state.h"
 #include "engine/match_flow.h"
 #include "engine/match_messages.h"
+#include "engine/replay_values.h"
 #include "engine/state.h"
 #include "platform/menu.h"
 #include "platform/message_queue.h"
@@ -204,25 +205,31 @@ TEST_F(MessageChain, StartsAndReplaysSetTheirWords) {
     EXPECT_EQ(Current.timeOfDay, 0);
 }
 
+// Play waits only when interactive, and a replay is told from the mark of either side.
 TEST_F(MessageChain, PlayWaitsOnlyWhenInteractive) {
     const struct {
         std::uint16_t home;
         std::uint16_t away;
         std::uint16_t gameBits;
         bool interactive;
+        bool replay;
     } kSides[] = {
-        {kComputerCaptain, kComputerCaptain, 0, false},
-        {kHumanCaptain, kComputerCaptain, 0, true},
-        {kComputerCaptain, kHumanCaptain, 0, true},
-        {kReplayedSide, kReplayedSide, 0, true},
-        {kComputerCaptain, kComputerCaptain, kWatchComputerSeries, true},
-        {kComputerCaptain, kComputerCaptain, kControlBallByBall, false},
+        {kComputerCaptain, kComputerCaptain, 0, false, false},
+        {kHumanCaptain, kComputerCaptain, 0, true, false},
+        {kComputerCaptain, kHumanCaptain, 0, true, false},
+        {kHumanCaptain, kHumanCaptain, 0, true, false},
+        {kReplayedSide, kReplayedSide, 0, true, true},
+        {kReplayedSide | kComputerCaptain, kComputerCaptain, 0, true, true},
+        {kComputerCaptain, kReplayedSide | kHumanCaptain, 0, true, true},
+        {kComputerCaptain, kComputerCaptain, kWatchComputerSeries, true, false},
+        {kComputerCaptain, kComputerCaptain, kControlBallByBall, false, false},
     };
     for (const auto& sides : kSides) {
         CurrentSeries.sideControl[0] = sides.home;
         CurrentSeries.sideControl[1] = sides.away;
         Options.gameBits = sides.gameBits;
         EXPECT_EQ(IsInteractivePlay(), sides.interactive) << sides.home << " " << sides.away;
+        EXPECT_EQ(IsReplay(), sides.replay) << sides.home << " " << sides.away;
     }
 }
 
