@@ -27,11 +27,7 @@ struct SideStats {
     SideStats(StatsSet set, int side) {
         switch (set) {
         case StatsSet::Series:
-            for (int position = 0; position < 11; ++position) {
-                if (const int slot = SquadSlot(side, position); slot >= 0) {
-                    at[position] = &CurrentSeries.stats[slot][side];
-                }
-            }
+            FillBySlot(side, [side](int slot) { return &CurrentSeries.stats[slot][side]; });
             return;
         case StatsSet::League: {
             const int leagueSlot = LeagueSlotOfSide(side);
@@ -39,11 +35,7 @@ struct SideStats {
                 return;
             }
             SeriesStructure& series = LeagueSeriesGrid[leagueSlot * (kMaxLeagueSquads + 1)];
-            for (int position = 0; position < 11; ++position) {
-                if (const int slot = SquadSlot(side, position); slot >= 0) {
-                    at[position] = &series.stats[slot][0];
-                }
-            }
+            FillBySlot(side, [&series](int slot) { return &series.stats[slot][0]; });
             return;
         }
         case StatsSet::Career: {
@@ -52,18 +44,22 @@ struct SideStats {
                 return;
             }
             const int players = TableCounts.players + kSparePlayerSlots;
-            for (int position = 0; position < 11; ++position) {
-                const int slot = SquadSlot(side, position);
-                if (slot < 0) {
-                    continue;
-                }
+            FillBySlot(side, [squad, players](int slot) -> PlayerStats* {
                 const std::uint16_t player = std::uint16_t(SquadTable[squad].players[slot]);
-                if (player < players) {
-                    at[position] = &PlayerTable[player].career;
-                }
-            }
+                return player < players ? &PlayerTable[player].career : nullptr;
+            });
             return;
         }
+        }
+    }
+
+  private:
+    // Each position that holds a squad slot gets the block the set keeps for that slot.
+    template <class BlockOfSlot> void FillBySlot(int side, BlockOfSlot blockOfSlot) {
+        for (int position = 0; position < 11; ++position) {
+            if (const int slot = SquadSlot(side, position); slot >= 0) {
+                at[position] = blockOfSlot(slot);
+            }
         }
     }
 };

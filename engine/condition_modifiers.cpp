@@ -114,8 +114,7 @@ DeliveryConditions ReadDeliveryConditions(const PlayerStructure& bowler) {
 }
 
 int GroundModifierForBowler(const PlayerStructure& player) {
-    const GroundStructure* ground = TestGround();
-    return ground == nullptr ? 0 : GroundHelpForBowlingType(ground->help, player.bowlingType);
+    return GroundHelpForBowlingType(TestGroundHelp(), player.bowlingType);
 }
 
 int GroundHelpForBowlingType(const GroundHelp& help, int bowlingType) {

@@ -163,7 +163,7 @@ void CountLegalBall(const DeliveryPairing& pairing) {
 
 void PlayDelivery() {
     const bool replay = IsReplay();
-    if (replay && ReplayedDeclaration()) {
+    if (replay && ReadReplayedDeclaration()) {
         PostMainWindowMessageOnce(WM_ENDINNINGS, 0);
         return;
     }

@@ -106,19 +106,17 @@ std::uint32_t PendingStepArgument() {
     }
 }
 
-// Taken into the procedure itself, where nearly every message goes. The two messages of every
-// ball are told apart first, as four messages in five are one of them.
+// Taken into the procedure itself, where the messages that the procedure has not already told
+// apart go.
 [[gnu::always_inline]] inline void TakeMatchStep(std::uint32_t number, std::uint32_t wParam) {
-    if (number == WM_PLAYBALL) {
-        PlayBall();
-        return;
-    }
-    if (number == WM_BALLPLAYED) {
-        AfterBall();
-        return;
-    }
     const MatchHandlers& steps = InstalledMatchHandlers();
     switch (number) {
+    case WM_PLAYBALL:
+        PlayBall();
+        break;
+    case WM_BALLPLAYED:
+        AfterBall();
+        break;
     case WM_STARTINNINGS:
         Take(steps.startInnings, wParam);
         break;
@@ -236,7 +234,8 @@ void ResumePlayAt(std::uint16_t step) {
 }
 
 void ZovuridProc(platform::WindowId, const platform::Message& message) {
-    // The two messages of every ball are told first, before the window's own messages.
+    // The two messages of every ball are told first, before the window's own messages, as four
+    // messages in five are one of them.
     if (!ReplayFault) {
         if (message.number == WM_PLAYBALL) {
             PlayBall();
