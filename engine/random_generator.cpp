@@ -14,7 +14,8 @@ std::uint32_t NextValue() {
     std::uint64_t z = (Random.state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return std::uint32_t((z ^ (z >> 31)) >> 33);
+    // The top 31 bits of the last step, z ^ (z >> 31): the shifted part reaches none of them.
+    return std::uint32_t(z >> 33);
 }
 
 } // namespace
