@@ -2,6 +2,8 @@
 #include "engine/condition_modifiers.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "data/state.h"
@@ -28,7 +30,7 @@ constexpr std::int8_t kBounceForBatsman[9] = {0, 1, 2, 1, 0, -1, -1, -2, -3};
 constexpr std::int8_t kBallForBatsman[9] = {1, 0, 0, 0, 0, -1, -1, -2, -2};
 constexpr std::int8_t kWeatherForBatsman[7] = {1, 0, 0, 0, 0, 0, -1};
 
-BowlingKind KindOf(int bowlingType) {
+constexpr BowlingKind KindByRule(int bowlingType) {
     switch (bowlingType) {
     case 1:
     case 2:
@@ -44,6 +46,58 @@ BowlingKind KindOf(int bowlingType) {
         return kNoKind;
     }
 }
+
+// The bowling types the game knows run from 1 to 64; every other type is of no kind and has no
+// help from a ground.
+constexpr int kTabledTypes = 65;
+
+// The kinds of the types 0 to 64, read in place of the switch, whose jump the changes of bowler
+// from over to over mostly mispredict.
+constexpr auto kKinds = [] {
+    std::array<std::uint8_t, kTabledTypes> kinds{};
+    for (int type = 0; type < kTabledTypes; ++type) {
+        kinds[std::size_t(type)] = std::uint8_t(KindByRule(type));
+    }
+    return kinds;
+}();
+
+BowlingKind KindOf(int bowlingType) {
+    const unsigned index = unsigned(bowlingType);
+    return index < kKinds.size() ? BowlingKind(kKinds[index]) : kNoKind;
+}
+
+using HelpField = std::int8_t GroundHelp::*;
+
+constexpr HelpField HelpFieldByRule(int bowlingType) {
+    switch (bowlingType) {
+    case 1:
+        return &GroundHelp::offSpin;
+    case 2:
+        return &GroundHelp::legSpin;
+    case 4:
+        return &GroundHelp::slow;
+    case 8:
+        return &GroundHelp::medium;
+    case 16:
+        return &GroundHelp::mediumFast;
+    case 32:
+        return &GroundHelp::fastMedium;
+    case 64:
+        return &GroundHelp::fast;
+    default:
+        return nullptr;
+    }
+}
+
+// The field of a ground's help for each of the types 0 to 64, null for none; read in place of the
+// switch, as the kinds are.
+constexpr auto kHelpFields = [] {
+    std::array<HelpField, kTabledTypes> fields{};
+    for (int type = 0; type < kTabledTypes; ++type) {
+        fields[std::size_t(type)] = HelpFieldByRule(type);
+    }
+    return fields;
+}();
 
 // A condition value's column: value / divisor, at most 8.
 int Column(int value, int divisor) {
@@ -118,24 +172,9 @@ int GroundModifierForBowler(const PlayerStructure& player) {
 }
 
 int GroundHelpForBowlingType(const GroundHelp& help, int bowlingType) {
-    switch (bowlingType) {
-    case 1:
-        return help.offSpin;
-    case 2:
-        return help.legSpin;
-    case 4:
-        return help.slow;
-    case 8:
-        return help.medium;
-    case 16:
-        return help.mediumFast;
-    case 32:
-        return help.fastMedium;
-    case 64:
-        return help.fast;
-    default:
-        return 0;
-    }
+    const unsigned index = unsigned(bowlingType);
+    const HelpField field = index < kHelpFields.size() ? kHelpFields[index] : nullptr;
+    return field != nullptr ? help.*field : 0;
 }
 
 int PitchModifier() {

@@ -45,7 +45,7 @@ int FatiguePenalty(int f) {
     return f < kTabledFatigues ? kFatiguePenalties[f] : WorkOutFatiguePenalty(f);
 }
 
-int PacePenalty(int paceClass) {
+constexpr int PacePenaltyByRule(int paceClass) {
     switch (paceClass) {
     case 3:
         return 2;
@@ -56,6 +56,15 @@ int PacePenalty(int paceClass) {
     default:
         return 2;
     }
+}
+
+// The penalties of the pace classes 0 to 5, read in place of the switch, whose branches the
+// changes of bowler mispredict.
+constexpr auto kPacePenalties = Tabled<std::int8_t, 6>(PacePenaltyByRule);
+
+int PacePenalty(int paceClass) {
+    const unsigned index = unsigned(paceClass);
+    return index < kPacePenalties.size() ? kPacePenalties[index] : PacePenaltyByRule(paceClass);
 }
 
 // The batsman's own part of the batting attack, (scoring rate - 20) / 10, for every scoring rate.

@@ -41,6 +41,10 @@ TEST(ConditionModifiers, TheBowlersModifiersFollowHisKindAndTheConditions) {
         {-1, {600, 250, 110, 31}, 0, 0, 0, 0}, // a keeper gets nothing
         {0, {600, 250, 110, 31}, 0, 0, 0, 0},
         {3, {600, 250, 110, 31}, 0, 0, 0, 0},
+        // Just past the types the game knows, and the ends of a byte.
+        {65, {600, 250, 110, 31}, 0, 0, 0, 0},
+        {-128, {600, 250, 110, 31}, 0, 0, 0, 0},
+        {127, {600, 250, 110, 31}, 0, 0, 0, 0},
     };
     SetUpMatch();
     for (const Case& c : cases) {
@@ -82,14 +86,18 @@ TEST(ConditionModifiers, TheBatsmansModifiersFollowTheConditions) {
 
 TEST(ConditionModifiers, TheGroundHelpsEachBowlingTypeAndNoGroundHelpsNone) {
     SetUpMatch();
-    GroundTable[0].help = GroundHelp{0, 1, 2, 3, -1, -2, -3, 5};
-    const int types[] = {1, 2, 4, 8, 16, 32, 64, 0, -1};
-    const int helps[] = {1, 2, 3, -1, -2, -3, 5, 0, 0};
+    GroundTable[0].help = GroundHelp{4, 1, 2, 3, -1, -2, -3, 5};
+    // The ground's size is no bowler's help, whatever his type.
+    const int types[] = {1, 2, 4, 8, 16, 32, 64, 0, -1, 3, 65, -128, 127};
+    const int helps[] = {1, 2, 3, -1, -2, -3, 5, 0, 0, 0, 0, 0, 0};
     PlayerStructure& bowler = Fielder(0);
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 13; ++i) {
         bowler.bowlingType = std::int8_t(types[i]);
         EXPECT_EQ(GroundModifierForBowler(bowler), helps[i]) << types[i];
+        EXPECT_EQ(GroundHelpForBowlingType(GroundTable[0].help, types[i]), helps[i]) << types[i];
     }
+    EXPECT_EQ(GroundHelpForBowlingType(GroundTable[0].help, 128), 0);
+    EXPECT_EQ(GroundHelpForBowlingType(GroundTable[0].help, -65), 0);
     bowler.bowlingType = 64;
     CurrentTest->ground = 65535;
     EXPECT_EQ(GroundModifierForBowler(bowler), 0);
