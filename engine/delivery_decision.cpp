@@ -145,7 +145,10 @@ BowlerInputs ReadBowlerInputs(const PlayerStructure& bowler, int bowlerPosition,
     return inputs;
 }
 
-BowlerTerms WorkOutBowlerTerms(const PlayerStructure& bowler, const BowlerInputs& inputs) {
+// Out of line: worked out about once an over, it would otherwise take registers from every
+// delivery.
+[[gnu::noinline]] BowlerTerms WorkOutBowlerTerms(const PlayerStructure& bowler,
+                                                 const BowlerInputs& inputs) {
     const int skillTerm =
         (GroundHelpForBowlingType(inputs.groundHelp, bowler.bowlingType) + bowler.bowlingSkill) *
             5 / 2 +
