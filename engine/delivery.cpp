@@ -33,8 +33,8 @@ void ShowDotBall() {
 // A person's aggression for this pairing takes the place of the player's own.
 void UseAggressionsSetByPerson(const DeliveryPairing& pairing) {
     // Asked of both sides at once, as mostly neither sets them.
-    if (((CurrentSeries.sideControl[0] | CurrentSeries.sideControl[1]) & kAggressionSetByPerson) ==
-        0) [[likely]] {
+    if ((BothSidesControl() & (kAggressionSetByPerson << 16 | kAggressionSetByPerson)) == 0)
+        [[likely]] {
         return;
     }
     const int striker = pairing.striker;
