@@ -119,6 +119,44 @@ int WeatherColumn() {
     return std::clamp(Current.weather / 5, 0, 6);
 }
 
+// The four modifiers of one kind by column, side by side, so that one row's address serves all
+// four; the weather's last two columns are never read.
+struct ConditionRows {
+    std::int8_t pitch[9];
+    std::int8_t bounce[9];
+    std::int8_t ball[9];
+    std::int8_t weather[9];
+};
+
+// The bowler's rows by kind, with a row of zeros for no kind, so that a delivery's conditions
+// take them without a test of the kind.
+constexpr auto kBowlerRows = [] {
+    std::array<ConditionRows, kNoKind + 1> rows{};
+    for (int kind = 0; kind < kNoKind; ++kind) {
+        for (int column = 0; column < 9; ++column) {
+            rows[std::size_t(kind)].pitch[column] = kPitchForBowler[kind][column];
+            rows[std::size_t(kind)].bounce[column] = kBounceForBowler[kind][column];
+            rows[std::size_t(kind)].ball[column] = kBallForBowler[kind][column];
+            rows[std::size_t(kind)].weather[column] =
+                column < 7 ? kWeatherForBowler[kind][column] : std::int8_t(0);
+        }
+    }
+    return rows;
+}();
+
+// The batsman's row, weighted as his strength weighs them: pitch and weather twice, bounce three
+// times.
+constexpr auto kWeightedBatsmanRow = [] {
+    ConditionRows row{};
+    for (int column = 0; column < 9; ++column) {
+        row.pitch[column] = std::int8_t(2 * kPitchForBatsman[column]);
+        row.bounce[column] = std::int8_t(3 * kBounceForBatsman[column]);
+        row.ball[column] = kBallForBatsman[column];
+        row.weather[column] = column < 7 ? std::int8_t(2 * kWeatherForBatsman[column]) : 0;
+    }
+    return row;
+}();
+
 int ForBowler(const KindRows& rows, int bowlingType, int column) {
     const BowlingKind kind = KindOf(bowlingType);
     return kind == kNoKind ? 0 : rows[kind][column];
@@ -156,14 +194,13 @@ DeliveryConditions ReadDeliveryConditions(const PlayerStructure& bowler) {
     const int bounce = BounceColumn();
     const int ball = BallColumn();
     const int weather = WeatherColumn();
+    const ConditionRows& forBowler = kBowlerRows[KindOf(bowler.bowlingType)];
+    const ConditionRows& forBatsman = kWeightedBatsmanRow;
     DeliveryConditions conditions{};
-    const BowlingKind kind = KindOf(bowler.bowlingType);
-    if (kind != kNoKind) {
-        conditions.bowler = kPitchForBowler[kind][pitch] + kBounceForBowler[kind][bounce] +
-                            kBallForBowler[kind][ball] + kWeatherForBowler[kind][weather];
-    }
-    conditions.batsman = 2 * kPitchForBatsman[pitch] + 3 * kBounceForBatsman[bounce] +
-                         kBallForBatsman[ball] + 2 * kWeatherForBatsman[weather];
+    conditions.bowler = forBowler.pitch[pitch] + forBowler.bounce[bounce] + forBowler.ball[ball] +
+                        forBowler.weather[weather];
+    conditions.batsman = forBatsman.pitch[pitch] + forBatsman.bounce[bounce] +
+                         forBatsman.ball[ball] + forBatsman.weather[weather];
     return conditions;
 }
 

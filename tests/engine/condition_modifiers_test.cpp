@@ -81,6 +81,9 @@ TEST(ConditionModifiers, TheBatsmansModifiersFollowTheConditions) {
         EXPECT_EQ(BallModifier(), c.ball);
         EXPECT_EQ(WeatherModifier(), c.weather);
         EXPECT_EQ(OutfieldModifier(), c.outfieldModifier);
+        // As a delivery weighs them for the batsman's strength.
+        EXPECT_EQ(ReadDeliveryConditions(Fielder(0)).batsman,
+                  2 * c.pitch + 3 * c.bounce + c.ball + 2 * c.weather);
     }
 }
 
