@@ -58,13 +58,24 @@ constexpr int PacePenaltyByRule(int paceClass) {
     }
 }
 
+// A pace class's penalty, and the half of it, rounded up, that the bowler's strength takes.
+struct PacePenalties {
+    int whole;
+    int half;
+};
+
+constexpr PacePenalties PacePenaltiesByRule(int paceClass) {
+    const int whole = PacePenaltyByRule(paceClass);
+    return {whole, (whole + 1) / 2};
+}
+
 // The penalties of the pace classes 0 to 5, read in place of the switch, whose branches the
 // changes of bowler mispredict.
-constexpr auto kPacePenalties = Tabled<std::int8_t, 6>(PacePenaltyByRule);
+constexpr auto kPacePenalties = Tabled<PacePenalties, 6>(PacePenaltiesByRule);
 
-int PacePenalty(int paceClass) {
+PacePenalties PacePenaltiesOf(int paceClass) {
     const unsigned index = unsigned(paceClass);
-    return index < kPacePenalties.size() ? kPacePenalties[index] : PacePenaltyByRule(paceClass);
+    return index < kPacePenalties.size() ? kPacePenalties[index] : PacePenaltiesByRule(paceClass);
 }
 
 // The batsman's own part of the batting attack, (scoring rate - 20) / 10, for every scoring rate.
@@ -155,13 +166,13 @@ BowlerInputs ReadBowlerInputs(const PlayerStructure& bowler, int bowlerPosition,
         bowler.morale;
     const int fatigue = FatiguePenalty(inputs.fatigue);
     // The bowler's pace class as GetBowlerPaceClass() has it, from his record at hand.
-    const int pace =
-        PacePenalty(inputs.noBowlerSet ? 4 : PaceClassOfBowlingType(bowler.bowlingType));
+    const PacePenalties pace =
+        PacePenaltiesOf(inputs.noBowlerSet ? 4 : PaceClassOfBowlingType(bowler.bowlingType));
     const DeliveryConditions conditions = ReadDeliveryConditions(bowler);
     BowlerTerms terms{};
-    terms.strength = skillTerm - fatigue - (pace + 1) / 2;
+    terms.strength = skillTerm - fatigue - pace.half;
     terms.chanceRange =
-        188 - skillTerm + fatigue - 2 * conditions.bowler - pace + 2 * inputs.fieldingSide;
+        188 - skillTerm + fatigue - 2 * conditions.bowler - pace.whole + 2 * inputs.fieldingSide;
     terms.batsmanConditions = conditions.batsman;
     return terms;
 }
