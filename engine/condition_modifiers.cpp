@@ -51,15 +51,18 @@ constexpr BowlingKind KindByRule(int bowlingType) {
 // help from a ground.
 constexpr int kTabledTypes = 65;
 
-// The kinds of the types 0 to 64, read in place of the switch, whose jump the changes of bowler
-// from over to over mostly mispredict.
-constexpr auto kKinds = [] {
-    std::array<std::uint8_t, kTabledTypes> kinds{};
+// A rule's results for the types 0 to 64, worked out once, to be read in place of its switch,
+// whose jump the changes of bowler from over to over mostly mispredict.
+template <typename Value, typename Rule>
+constexpr std::array<Value, kTabledTypes> ByType(Rule rule) {
+    std::array<Value, kTabledTypes> results{};
     for (int type = 0; type < kTabledTypes; ++type) {
-        kinds[std::size_t(type)] = std::uint8_t(KindByRule(type));
+        results[std::size_t(type)] = Value(rule(type));
     }
-    return kinds;
-}();
+    return results;
+}
+
+constexpr auto kKinds = ByType<std::uint8_t>(KindByRule);
 
 BowlingKind KindOf(int bowlingType) {
     const unsigned index = unsigned(bowlingType);
@@ -68,36 +71,22 @@ BowlingKind KindOf(int bowlingType) {
 
 using HelpField = std::int8_t GroundHelp::*;
 
+// The field of a ground's help for each of the seven types, which are the bits 0 to 6.
+constexpr HelpField kHelpFieldsOfTypeBits[] = {
+    &GroundHelp::offSpin,    &GroundHelp::legSpin,    &GroundHelp::slow, &GroundHelp::medium,
+    &GroundHelp::mediumFast, &GroundHelp::fastMedium, &GroundHelp::fast};
+
 constexpr HelpField HelpFieldByRule(int bowlingType) {
-    switch (bowlingType) {
-    case 1:
-        return &GroundHelp::offSpin;
-    case 2:
-        return &GroundHelp::legSpin;
-    case 4:
-        return &GroundHelp::slow;
-    case 8:
-        return &GroundHelp::medium;
-    case 16:
-        return &GroundHelp::mediumFast;
-    case 32:
-        return &GroundHelp::fastMedium;
-    case 64:
-        return &GroundHelp::fast;
-    default:
-        return nullptr;
+    for (int bit = 0; bit < 7; ++bit) {
+        if (bowlingType == 1 << bit) {
+            return kHelpFieldsOfTypeBits[bit];
+        }
     }
+    return nullptr;
 }
 
-// The field of a ground's help for each of the types 0 to 64, null for none; read in place of the
-// switch, as the kinds are.
-constexpr auto kHelpFields = [] {
-    std::array<HelpField, kTabledTypes> fields{};
-    for (int type = 0; type < kTabledTypes; ++type) {
-        fields[std::size_t(type)] = HelpFieldByRule(type);
-    }
-    return fields;
-}();
+// The field of a ground's help for each type, null for none.
+constexpr auto kHelpFields = ByType<HelpField>(HelpFieldByRule);
 
 // A condition value's column: value / divisor, at most 8.
 int Column(int value, int divisor) {
