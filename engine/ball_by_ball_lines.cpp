@@ -134,10 +134,7 @@ void EndBallByBallOverBlock() {
     BallByBallLineOpen = false;
 }
 
-void StartBallByBallOverLine() {
-    if (BallByBallFile == nullptr) {
-        return;
-    }
+void StartBallByBallOverLineInOpenFile() {
     if (!BallByBallBlockOpen) {
         WriteBallByBallColumnHeads();
     }
@@ -154,15 +151,12 @@ void StartBallByBallOverLine() {
     BallByBallLineOpen = true;
 }
 
-void FinishBallByBallOverLine() {
-    if (BallByBallFile == nullptr) {
-        return;
-    }
+void FinishBallByBallOverLineInOpenFile() {
     if (!BallByBallLineOpen) {
         if (Current.legalBalls >= kBallsPerOver) {
             return;
         }
-        StartBallByBallOverLine();
+        StartBallByBallOverLineInOpenFile();
     } else if (!BallByBallLineUsed) {
         BallByBallLineOpen = false;
         return;

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "engine/state.h"
+
 // "<batting squad> 1st Innings" (or "2nd"); no block or line is open afterwards.
 void WriteBallByBallInningsHeader();
 
@@ -14,15 +16,28 @@ void WriteBallByBallColumnHeads();
 // Closes the open block with its rule; an over line not yet written is dropped.
 void EndBallByBallOverBlock();
 
+// The work of the two functions below while the ball-by-ball file is open.
+void StartBallByBallOverLineInOpenFile();
+void FinishBallByBallOverLineInOpenFile();
+
 // Begins an over line with the time of the present ball and the bowler, and a block first when
-// none is open.
-void StartBallByBallOverLine();
+// none is open. Defined here, as every over asks it and mostly no file is open.
+inline void StartBallByBallOverLine() {
+    if (BallByBallFile != nullptr) {
+        StartBallByBallOverLineInOpenFile();
+    }
+}
 
 // Completes the open over line with the batsmen's runs and balls and the innings' overs, runs and
 // wickets, and writes it. A line continued after a text that got no delivery is dropped; with no
 // line open, nothing is written once the over has six legal balls (its line went out with the
-// text at its last ball), else a line is begun for the rest of the over first.
-void FinishBallByBallOverLine();
+// text at its last ball), else a line is begun for the rest of the over first. Defined here, as
+// StartBallByBallOverLine is.
+inline void FinishBallByBallOverLine() {
+    if (BallByBallFile != nullptr) {
+        FinishBallByBallOverLineInOpenFile();
+    }
+}
 
 // A text of a chance, milestone or partnership: the over line and block so far are closed, the
 // text written, and the over goes on in a new block unless it has six legal balls.
