@@ -9,10 +9,7 @@
 #include "engine/state.h"
 #include "engine/text_format.h"
 
-void WriteTimedCommentary(std::string_view text) {
-    if (CommentaryFile == nullptr) {
-        return;
-    }
+void WriteTimedCommentaryToLog(std::string_view text) {
     char time[16] = "       ";
     if (Current.timeOfDay != 0) {
         const int now = PresentBallTime();
