@@ -5,24 +5,9 @@
 
 #include "engine/state.h"
 
-namespace {
-
-void WriteLogText(std::FILE* log, std::string_view text) {
-    if (log == nullptr) {
-        return;
-    }
+void WriteToOpenLog(std::FILE* log, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), log);
     std::fflush(log);
-}
-
-} // namespace
-
-void WriteBallByBallText(std::string_view text) {
-    WriteLogText(BallByBallFile, text);
-}
-
-void WriteCommentaryText(std::string_view text) {
-    WriteLogText(CommentaryFile, text);
 }
 
 bool AnyMatchLogOpen() {
