@@ -27,11 +27,12 @@ inline void WritePartnershipMilestone(int runsAdded) {
     const int fallen = std::min<int>(innings.wickets, 10);
     const int partnership =
         innings.runs - (fallen > 0 ? innings.fallOfWickets[fallen - 1].total : 0);
-    // The partnership's runs past its last fifty before these runs (an unsigned remainder, the
-    // cheaper one); a negative start counts from the fifty below it.
-    const int start = partnership - runsAdded;
-    const int before = start >= 0 ? int(unsigned(start) % 50u) : (start % 50 + 50) % 50;
-    if (before + runsAdded >= 50) {
+    // The runs took it past a fifty when fewer of its runs lie past its last fifty than were
+    // added (an unsigned remainder, the cheaper one); a negative partnership counts from the
+    // fifty below it.
+    const int pastFifty =
+        partnership >= 0 ? int(unsigned(partnership) % 50u) : (partnership % 50 + 50) % 50;
+    if (pastFifty < runsAdded) {
         WritePartnershipTexts(partnership);
     }
 }

@@ -148,8 +148,11 @@ TEST_F(CreaseTexts, APartnershipIsAnnouncedEachTimeItPassesFifty) {
         int runsAdded;
         bool announced;
     };
-    const Case cases[] = {{51, 6, true},  {49, 4, false},  {50, 1, true},
-                          {100, 4, true}, {104, 4, false}, {160, 20, true}};
+    // Beside the plain cases: no runs, runs just short of a fifty and just past it, and more runs
+    // than the partnership had before them.
+    const Case cases[] = {{51, 6, true},    {49, 4, false},  {50, 1, true},  {100, 4, true},
+                          {104, 4, false},  {160, 20, true}, {50, 0, false}, {148, 49, true},
+                          {149, 49, false}, {3, 5, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
         SetUp();
