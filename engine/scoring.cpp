@@ -113,9 +113,8 @@ int ScoreRuns(int runs) {
     }
     BatsmanInnings& batsman = CurrentInnings->batsmen[Striker()];
     // Taken as 32 bits: the remainder of a 16-bit field compiles to a longer sequence.
-    const std::uint32_t runsBefore = batsman.runs;
-    const int before = int(runsBefore % 50);
-    batsman.runs = std::uint16_t(runsBefore + unsigned(n));
+    const std::uint32_t runsAfter = batsman.runs + unsigned(n);
+    batsman.runs = std::uint16_t(runsAfter);
     BowlerInnings& bowler = CurrentInnings->bowlers[Bowler()];
     bowler.runs = std::uint16_t(bowler.runs + n);
     Current.fielders[Bowler()].spellRuns = std::uint16_t(Current.fielders[Bowler()].spellRuns + n);
@@ -137,7 +136,9 @@ int ScoreRuns(int runs) {
     const int code = Current.lastOutcome == 1 || Current.lastOutcome == 23 ? Current.lastOutcome + n
                                                                            : Current.lastOutcome;
     Record(code);
-    if (before + n >= 50) {
+    // The runs took him past a fifty when fewer of his runs lie past his last fifty than were
+    // added.
+    if (int(runsAfter % 50) < n) {
         WriteBattingMilestone();
     }
     WritePartnershipMilestone(n);

@@ -1,6 +1,8 @@
 // Runs and extras: what each scoring outcome credits, records and changes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/state.h"
 #include "engine/ball_icon.h"
 #include "engine/scoring.h"
@@ -71,6 +73,25 @@ TEST_F(Scoring, BoundariesWearTheBallAndAnOddRunChangesTheStrike) {
     EXPECT_EQ(CurrentInnings->runs, 11);
     EXPECT_EQ(CurrentInnings->bowlers[3].runs, 11);
     EXPECT_EQ(Current.overStripColumn, 3);
+}
+
+TEST_F(Scoring, AStrokeThatTakesTheStrikerPastAFiftyAnnouncesIt) {
+    struct Case {
+        int runsBefore;
+        int runs;
+        bool announced;
+    };
+    const Case cases[] = {{46, 4, true},  {45, 4, false}, {49, 1, true}, {50, 1, false},
+                          {93, 6, false}, {94, 6, true},  {148, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.runs << " after " << c.runsBefore);
+        SetUp();
+        CurrentInnings->batsmen[0].runs = std::uint16_t(c.runsBefore);
+        ScoreRuns(c.runs);
+        const std::string latest = Current.highlights[kHighlightLines - 1];
+        const std::string fifty = "not out  " + std::to_string(c.runsBefore + c.runs) + " ";
+        EXPECT_EQ(latest.find(fifty) != std::string::npos, c.announced) << latest;
+    }
 }
 
 TEST_F(Scoring, AWideTakesBackTheBallFacedAndANoBallDoesNot) {
