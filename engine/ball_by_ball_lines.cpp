@@ -122,10 +122,7 @@ void WriteBallByBallColumnHeads() {
     BallByBallHeadsDue = true;
 }
 
-void EndBallByBallOverBlock() {
-    if (BallByBallFile == nullptr) {
-        return;
-    }
+void EndBallByBallOverBlockInOpenFile() {
     if (BallByBallBlockOpen && !BallByBallHeadsDue) {
         WriteBallByBallText(kClosingRule);
     }
@@ -165,10 +162,7 @@ void FinishBallByBallOverLineInOpenFile() {
     WriteOverLine();
 }
 
-void WriteBallByBallBreak(std::string_view text) {
-    if (BallByBallFile == nullptr) {
-        return;
-    }
+void WriteBallByBallBreakInOpenFile(std::string_view text) {
     if (CurrentInnings->balls > 0) {
         FinishBallByBallOverLine();
         EndBallByBallOverBlock();
@@ -181,10 +175,7 @@ void WriteBallByBallBreak(std::string_view text) {
     }
 }
 
-void WriteBallByBallEvent(std::string_view text) {
-    if (BallByBallFile == nullptr) {
-        return;
-    }
+void WriteBallByBallEventInOpenFile(std::string_view text) {
     if (CurrentInnings->balls > 0) {
         EndBallByBallOverBlock();
     }

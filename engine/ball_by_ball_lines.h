@@ -13,38 +13,51 @@ void WriteBallByBallInningsHeader();
 // nothing in the file.
 void WriteBallByBallColumnHeads();
 
-// Closes the open block with its rule; an over line not yet written is dropped.
-void EndBallByBallOverBlock();
-
-// The work of the two functions below while the ball-by-ball file is open.
+// The work of the functions below while the ball-by-ball file is open.
+void EndBallByBallOverBlockInOpenFile();
 void StartBallByBallOverLineInOpenFile();
 void FinishBallByBallOverLineInOpenFile();
+void WriteBallByBallBreakInOpenFile(std::string_view text);
+void WriteBallByBallEventInOpenFile(std::string_view text);
+
+// Takes one of the steps above only while the ball-by-ball file is open. The functions below go
+// through it, and are defined here, as every over, wicket and text of play asks them and mostly
+// no file is open.
+template <auto step, class... Arguments> void WhileBallByBallFileOpen(Arguments... arguments) {
+    if (BallByBallFile != nullptr) {
+        step(arguments...);
+    }
+}
+
+// Closes the open block with its rule; an over line not yet written is dropped.
+inline void EndBallByBallOverBlock() {
+    WhileBallByBallFileOpen<EndBallByBallOverBlockInOpenFile>();
+}
 
 // Begins an over line with the time of the present ball and the bowler, and a block first when
-// none is open. Defined here, as every over asks it and mostly no file is open.
+// none is open.
 inline void StartBallByBallOverLine() {
-    if (BallByBallFile != nullptr) {
-        StartBallByBallOverLineInOpenFile();
-    }
+    WhileBallByBallFileOpen<StartBallByBallOverLineInOpenFile>();
 }
 
 // Completes the open over line with the batsmen's runs and balls and the innings' overs, runs and
 // wickets, and writes it. A line continued after a text that got no delivery is dropped; with no
 // line open, nothing is written once the over has six legal balls (its line went out with the
-// text at its last ball), else a line is begun for the rest of the over first. Defined here, as
-// StartBallByBallOverLine is.
+// text at its last ball), else a line is begun for the rest of the over first.
 inline void FinishBallByBallOverLine() {
-    if (BallByBallFile != nullptr) {
-        FinishBallByBallOverLineInOpenFile();
-    }
+    WhileBallByBallFileOpen<FinishBallByBallOverLineInOpenFile>();
 }
 
 // A text of a chance, milestone or partnership: the over line and block so far are closed, the
 // text written, and the over goes on in a new block unless it has six legal balls.
-void WriteBallByBallBreak(std::string_view text);
+inline void WriteBallByBallBreak(std::string_view text) {
+    WhileBallByBallFileOpen<WriteBallByBallBreakInOpenFile>(text);
+}
 
 // A text at the start of an over (a bowling change), after the block of the overs before.
-void WriteBallByBallEvent(std::string_view text);
+inline void WriteBallByBallEvent(std::string_view text) {
+    WhileBallByBallFileOpen<WriteBallByBallEventInOpenFile>(text);
+}
 
 // Puts the symbol of a delivery (numbered from 1 within the over, every delivery counted) under
 // the batsman shown in slot 0 or 1 who faced it. A batsman's columns hold nine symbols: the
