@@ -21,13 +21,17 @@ WindowId mainWindow = kNoWindow;
 // The main window's record, which nearly every message goes to, is found without a search.
 WindowRecord* mainRecord = nullptr;
 
+// Added to the running calls of a record taken out of the windows while its procedure runs, so
+// that the end of a call needs only the count's own test to tell that the record stays.
+constexpr int kRetiredMark = 1 << 24;
+
 // Takes a record out of the windows; one whose procedure is running is kept until it returns.
 void RetireRecord(std::unique_ptr<WindowRecord> record) {
     if (record.get() == mainRecord) {
         mainRecord = nullptr;
     }
     if (record->runningCalls != 0) {
-        record->destroyed = true;
+        record->runningCalls += kRetiredMark;
         destroyedWhileRunning.push_back(std::move(record));
     }
 }
@@ -39,8 +43,13 @@ void RetireRecord(std::unique_ptr<WindowRecord> record) {
     return it == windows.end() ? nullptr : it->second.get();
 }
 
-// Lets a record kept aside go; apart from the calls of procedures, which seldom need it.
-[[gnu::noinline]] void ForgetRetiredRecord(const WindowRecord& record) {
+// After a call that leaves others of the same procedure running or its record kept aside: lets
+// the record go once the last of its calls has returned. Apart from the calls of procedures,
+// which seldom need it.
+[[gnu::noinline]] void ForgetRecordIfRetired(const WindowRecord& record) {
+    if (record.runningCalls != kRetiredMark) {
+        return;
+    }
     std::erase_if(destroyedWhileRunning, [&record](const std::unique_ptr<WindowRecord>& kept) {
         return kept.get() == &record;
     });
@@ -235,9 +244,8 @@ std::string WindowText(WindowId window) {
 void CallWindowProcedure(WindowRecord& record, const Message& message) {
     ++record.runningCalls;
     record.callProcedure(record.id, message);
-    // A window its procedure destroyed goes once the last of its calls has returned.
-    if (--record.runningCalls == 0 && record.destroyed) {
-        ForgetRetiredRecord(record);
+    if (--record.runningCalls != 0) {
+        ForgetRecordIfRetired(record);
     }
 }
 

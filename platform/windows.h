@@ -65,8 +65,9 @@ struct WindowRecord {
     // the std::function's own call is saved, else a call of the std::function or, without a
     // procedure, one that lets the message go. Never null, so that a call needs no test.
     void (*callProcedure)(WindowId window, const Message& message) = IgnoreMessage;
-    int runningCalls = 0;   // calls of the procedure now under way
-    bool destroyed = false; // gone from the windows, kept until its procedure returns
+    // The calls of the procedure now under way; more by a large mark once the window is gone
+    // from the windows while they run (see windows.cpp).
+    int runningCalls = 0;
 
     // Controls.
     ControlKind control = ControlKind::StaticText;
