@@ -103,20 +103,14 @@ bool BelongsTo(WindowId window, WindowId ancestor) {
 }
 
 // Whether the message may be handed on now: to a window whose procedure is not running and that
-// no hold keeps waiting, or dropped, its window gone. Gives the window's record, null when gone.
+// no hold keeps waiting, or dropped, its window gone. Gives the record it is handed to.
 bool MayHandOn(const Posted& posted, WindowRecord*& record) {
-    record = MutableWindow(posted.window);
-    if (record == nullptr || (record->runningCalls | openHolds) == 0) {
+    record = &RecordToHandTo(posted.window);
+    if ((record->runningCalls | openHolds) == 0) [[likely]] {
         return true;
     }
-    return record->runningCalls == 0 && InnermostHoldLetsThrough(posted.window);
-}
-
-// Hands the message to the window's procedure; one whose window is gone is dropped.
-void HandOn(WindowRecord* record, const Message& message) {
-    if (record != nullptr) {
-        CallWindowProcedure(*record, message);
-    }
+    return record->runningCalls == 0 &&
+           (record->id == kNoWindow || InnermostHoldLetsThrough(posted.window));
 }
 
 // Hands on the first message behind the first one that may be handed on now. False when none
@@ -127,7 +121,7 @@ void HandOn(WindowRecord* record, const Message& message) {
         if (MayHandOn(*slot, record)) {
             const Message message = slot->message;
             RemoveBehindFirst(slot);
-            HandOn(record, message);
+            CallWindowProcedure(*record, message);
             return true;
         }
     }
@@ -185,7 +179,7 @@ bool DeliverOneMessage() {
     // Copied out of its slot, which the posts of the call may move messages over or free.
     const Message message = front->message;
     RemoveFirst();
-    HandOn(record, message);
+    CallWindowProcedure(*record, message);
     return true;
 }
 

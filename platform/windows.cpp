@@ -18,8 +18,12 @@ std::map<WindowId, std::unique_ptr<WindowRecord>> windows;
 std::vector<std::unique_ptr<WindowRecord>> destroyedWhileRunning;
 WindowId nextId = 1;
 WindowId mainWindow = kNoWindow;
-// The main window's record, which nearly every message goes to, is found without a search.
-WindowRecord* mainRecord = nullptr;
+// What a message to a window that is gone is handed to: a record of no window, whose procedure
+// lets the message go.
+WindowRecord goneWindow;
+// The main window's record, which nearly every message goes to, is found without a search;
+// goneWindow while there is none, so that it is never null.
+WindowRecord* mainRecord = &goneWindow;
 
 // Added to the running calls of a record taken out of the windows while its procedure runs, so
 // that the end of a call needs only the count's own test to tell that the record stays.
@@ -28,7 +32,7 @@ constexpr int kRetiredMark = 1 << 24;
 // Takes a record out of the windows; one whose procedure is running is kept until it returns.
 void RetireRecord(std::unique_ptr<WindowRecord> record) {
     if (record.get() == mainRecord) {
-        mainRecord = nullptr;
+        mainRecord = &goneWindow;
     }
     if (record->runningCalls != 0) {
         record->runningCalls += kRetiredMark;
@@ -41,6 +45,13 @@ void RetireRecord(std::unique_ptr<WindowRecord> record) {
 [[gnu::noinline]] WindowRecord* LookUpRecord(WindowId window) {
     const auto it = windows.find(window);
     return it == windows.end() ? nullptr : it->second.get();
+}
+
+// The record a message to a window other than the main window is handed to; kept out of line,
+// as the main window's is nearly always the one.
+[[gnu::noinline]] WindowRecord& LookUpRecordToHandTo(WindowId window) {
+    WindowRecord* record = LookUpRecord(window);
+    return record != nullptr ? *record : goneWindow;
 }
 
 // After a call that leaves others of the same procedure running or its record kept aside: lets
@@ -144,10 +155,17 @@ const WindowRecord* FindWindow(WindowId window) {
 }
 
 WindowRecord* MutableWindow(WindowId window) {
-    if (window == mainWindow && mainRecord != nullptr) {
+    if (window == mainWindow && mainRecord != &goneWindow) {
         return mainRecord;
     }
     return LookUpRecord(window);
+}
+
+WindowRecord& RecordToHandTo(WindowId window) {
+    if (window == mainWindow) [[likely]] {
+        return *mainRecord;
+    }
+    return LookUpRecordToHandTo(window);
 }
 
 WindowId ControlWindow(WindowId parent, int controlId) {

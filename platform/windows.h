@@ -175,6 +175,9 @@ void ResetWindows();
 WindowId AddWindow(WindowRecord record);
 // For the window layer: the record itself; null when there is none.
 WindowRecord* MutableWindow(WindowId window);
+// For the queue: the record whose procedure a message to the window is handed to. For a window
+// that is gone, one with the id kNoWindow whose procedure lets every message go.
+WindowRecord& RecordToHandTo(WindowId window);
 // For the window layer: tells the back end a record changed.
 void NotifyWindowChanged(WindowId window);
 // For the window layer: calls the procedure of a window found in its records; its window may be

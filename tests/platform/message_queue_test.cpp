@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,38 @@ TEST_F(Queue, MessagesToADestroyedWindowAreDropped) {
     Headless().runUntilIdle();
     EXPECT_TRUE(received.empty());
     EXPECT_EQ(platform::QueuedMessageCount(), 0);
+}
+
+// A message whose window is gone is dropped when its turn comes, also while a hold keeps the
+// others waiting: a child's, the main window's by its old id, and one posted to the main window
+// once there is none.
+TEST_F(Queue, MessagesToAWindowThatIsGoneAreDroppedAlsoWhileAHoldIsOpen) {
+    for (const bool holding : {false, true}) {
+        SCOPED_TRACE(holding);
+        platform::ResetWindows();
+        SetUp();
+        received.clear();
+        int childGot = 0;
+        const WindowId child = platform::CreateChildWindow(
+            main, {0, 0, 10, 10}, {0, 0, 0}, false, [&](WindowId, const Message&) { ++childGot; });
+        const WindowId dialog = platform::CreateChildWindow(
+            platform::kNoWindow, {0, 0, 10, 10}, {0, 0, 0}, false, [](WindowId, const Message&) {});
+        platform::PostWindowMessage(child, {kStep, 1, 0});
+        platform::PostWindowMessage(main, {kStep, 2, 0});
+        platform::DestroyWindow(child);
+        platform::DestroyWindow(main);
+        platform::PostToMainWindow({kStep, 3, 0});
+        platform::PostWindowMessage(dialog, {kStep, 4, 0});
+        std::optional<platform::ModalHold> hold;
+        if (holding) {
+            hold.emplace(dialog);
+        }
+        EXPECT_EQ(platform::DeliverWaitingMessages(), 4);
+        EXPECT_EQ(platform::QueuedMessageCount(), 0);
+        EXPECT_EQ(childGot, 0);
+        EXPECT_TRUE(received.empty());
+        EXPECT_EQ(platform::FindWindow(platform::MainWindow()), nullptr);
+    }
 }
 
 // The window goes at once, but the procedure's own state lives until its calls have returned.
