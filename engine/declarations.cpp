@@ -38,19 +38,20 @@ void OfferDeclarationWhenAhead(int lead) {
 
 bool AdjustAggressionByProgress() {
     MoveAggressionByProgress();
-    return DeclareWhen(OversElapsed() >= 40 * Options.testDays && CurrentInnings->runs >= 400);
+    // The runs are asked first: the overs are worked out only once they are enough.
+    return DeclareWhen(CurrentInnings->runs >= 400 && OversElapsed() >= 40 * Options.testDays);
 }
 
 bool AdjustAggressionByLead() {
     MoveAggressionByProgress();
     const int total = CurrentInnings->runs;
     const int lead = BattingSideLead();
-    return DeclareWhen((3 * OversLeft() < lead && lead > 200) || (total >= 600 && lead >= 250));
+    return DeclareWhen((lead > 200 && 3 * OversLeft() < lead) || (total >= 600 && lead >= 250));
 }
 
 bool CheckComputerDeclaration() {
     const int lead = BattingSideLead();
     OfferDeclarationWhenAhead(lead);
     MoveAggressionByProgress();
-    return DeclareWhen((4 * OversLeft() < lead && lead > 250) || lead >= 500);
+    return DeclareWhen(lead >= 500 || (lead > 250 && 4 * OversLeft() < lead));
 }
