@@ -1,7 +1,7 @@
 // The score at each interval: the session lines, their highlight and the not-out batsmen.
 #include "engine/session_summary.h"
 
-#include <string>
+#include <string_view>
 
 #include "data/state.h"
 #include "data/text_field.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const kKindWords[3] = {"Lunch ", "Tea ", "Stumps "};
+constexpr std::string_view kKindWords[3] = {"Lunch ", "Tea ", "Stumps "};
 
 } // namespace
 
@@ -24,7 +24,7 @@ void WriteSessionSummary(int kind) {
     if (CurrentInnings == nullptr || kind < 0 || kind > 2 || CurrentInnings->battingSide > 1) {
         return;
     }
-    const char* word = kKindWords[kind];
+    const std::string_view word = kKindWords[kind];
     const int day = Current.day;
     const SquadStructure& squad = SideSquad(CurrentInnings->battingSide);
     const int runs = CurrentInnings->runs;
@@ -64,7 +64,7 @@ void WriteSessionSummary(int kind) {
     const int first = Current.shownBatsmen[0] % 11;
     const int second = Current.shownBatsmen[1] % 11;
     char notOut[160];
-    FormatText(notOut, sizeof notOut, "%*s%s %d*  %s %d*\n", int(15 + std::string(word).size()), "",
+    FormatText(notOut, sizeof notOut, "%*s%s %d*  %s %d*\n", int(15 + word.size()), "",
                XIDisplayName(CurrentInnings->battingSide, first),
                int(CurrentInnings->batsmen[first].runs),
                XIDisplayName(CurrentInnings->battingSide, second),
