@@ -79,8 +79,12 @@ void ChangeBowler() {
     if (Current.bowler != Current.comingBowler && CurrentInnings->balls >= 12) {
         AnnounceChange(Current.comingBowler, bowler);
     }
-    AddToList<std::int16_t>(10, bowler,
-                            [](int i) -> std::int16_t& { return CurrentInnings->bowlingOrder[i]; });
+    // One who has bowled a ball of the innings was put in its bowling order at the start of that
+    // over (unless it was full), and nothing takes him out of it.
+    if (CurrentInnings->bowlers[bowler].balls == 0) {
+        AddToList<std::int16_t>(
+            10, bowler, [](int i) -> std::int16_t& { return CurrentInnings->bowlingOrder[i]; });
+    }
     const int side = CurrentInnings->fieldingSide & 1;
     AddToList<std::uint16_t>(
         10, bowler, [side](int i) -> std::uint16_t& { return Current.bowlerList[i][side]; });
