@@ -41,30 +41,37 @@ constexpr ChaseStage kFieldingStages[kStages] = {
     {10, 24, 18, 150, 16, 11, 26, 12},
 };
 
-// The step of the stage that ends the search, or of the last stage without its change.
+// The runs that the overs left allow at the stage's rate.
+int AllowedRuns(const ChaseStage& stage, int oversLeft) {
+    return stage.rateInHalfRuns * oversLeft / 2;
+}
+
+// The step of the stage that ends the search, or of the last stage without its change. Only that
+// stage's step counts, so the search finds the stage first and works out one step.
 int ChaseStep(const ChaseStage (&stages)[kStages], bool endsBelowNeed, int need, int wicketsInHand,
               int oversLeft) {
-    int step = kBaseStep;
-    for (const ChaseStage& stage : stages) {
-        const int c = stage.rateInHalfRuns * oversLeft / 2;
-        step = kBaseStep;
-        if (wicketsInHand < 3 && need > 100) {
-            step += stage.lastWicketsAdd;
-        }
-        if (wicketsInHand < 5 && need > 150) {
-            step += stage.fewWicketsAdd;
-        }
-        if (need > stage.longChase && c > stage.longChase) {
-            step += stage.longChaseAdd;
-        }
-        if (need < stage.runsPerWicket * wicketsInHand) {
-            step -= stage.runsPerWicketCut;
-        }
-        if (endsBelowNeed ? need > c : need < c) {
-            return step + stage.finalChange;
-        }
+    int last = 0;
+    bool ended = false;
+    for (int i = 0; i < kStages && !ended; ++i) {
+        last = i;
+        const int c = AllowedRuns(stages[i], oversLeft);
+        ended = endsBelowNeed ? need > c : need < c;
     }
-    return step;
+    const ChaseStage& stage = stages[last];
+    int step = kBaseStep;
+    if (wicketsInHand < 3 && need > 100) {
+        step += stage.lastWicketsAdd;
+    }
+    if (wicketsInHand < 5 && need > 150) {
+        step += stage.fewWicketsAdd;
+    }
+    if (need > stage.longChase && AllowedRuns(stage, oversLeft) > stage.longChase) {
+        step += stage.longChaseAdd;
+    }
+    if (need < stage.runsPerWicket * wicketsInHand) {
+        step -= stage.runsPerWicketCut;
+    }
+    return ended ? step + stage.finalChange : step;
 }
 
 } // namespace
