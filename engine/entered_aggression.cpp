@@ -4,10 +4,10 @@
 #include "data/state.h"
 #include "engine/test_access.h"
 
-void ApplyEnteredBowlingAggression(int side) {
-    if (!IsPlayByMailLeague()) {
-        return;
-    }
+namespace {
+
+// Kept out of line, so that the check asked after every over is inlined where it is asked.
+[[gnu::noinline]] void PutBackEnteredBowlingAggression(int side) {
     for (const int position : {int(Current.bowler), int(Current.otherBowler)}) {
         if (position >= 0 && position < 11) {
             Current.bowlingAggression[position] =
@@ -17,10 +17,7 @@ void ApplyEnteredBowlingAggression(int side) {
     Current.teamAggression[side] = CurrentTest->teamBowlingAggression[side];
 }
 
-void ApplyEnteredBattingAggression(int side) {
-    if (!IsPlayByMailLeague()) {
-        return;
-    }
+[[gnu::noinline]] void PutBackEnteredBattingAggression(int side) {
     for (const int position : {int(Current.striker), int(Current.nonStriker)}) {
         if (position >= 0 && position < 11) {
             Current.battingAggression[position] =
@@ -28,4 +25,18 @@ void ApplyEnteredBattingAggression(int side) {
         }
     }
     Current.teamAggression[side] = CurrentTest->teamBattingAggression[side];
+}
+
+} // namespace
+
+void ApplyEnteredBowlingAggression(int side) {
+    if (IsPlayByMailLeague()) {
+        PutBackEnteredBowlingAggression(side);
+    }
+}
+
+void ApplyEnteredBattingAggression(int side) {
+    if (IsPlayByMailLeague()) {
+        PutBackEnteredBattingAggression(side);
+    }
 }
