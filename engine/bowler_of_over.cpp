@@ -2,7 +2,7 @@
 // his place in the innings' and the side's lists of bowlers.
 #include "engine/bowler_of_over.h"
 
-#include <string>
+#include <string_view>
 
 #include "data/none.h"
 #include "data/state.h"
@@ -11,6 +11,7 @@
 #include "engine/match_flow.h"
 #include "engine/match_logs.h"
 #include "engine/match_screen.h"
+#include "engine/match_text.h"
 #include "engine/replay_log.h"
 #include "engine/replay_values.h"
 #include "engine/test_access.h"
@@ -36,8 +37,10 @@ void AnnounceChange(int due, int bowler) {
         }
     }
     const int side = CurrentInnings->fieldingSide;
-    const std::string text = std::string(XIDisplayName(side, due)) + " has been replaced by " +
-                             XIDisplayName(side, bowler) + ".";
+    MatchText change;
+    change << XIDisplayName(side, due) << " has been replaced by " << XIDisplayName(side, bowler)
+           << ".";
+    const std::string_view text = change.view();
     if (IsInteractivePlay() && (Options.messageBits & (1u << kChangeOfBowlerMessageBit)) != 0) {
         platform::ShowMessageBox(text, "Bowling Change");
     }
