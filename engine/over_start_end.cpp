@@ -96,6 +96,43 @@ void SetAggressionsOfOver(int first, int second, int bowler) {
     }
 }
 
+// The commands a person captain has between overs, closed for the over and opened at its end. Kept
+// out of line: most Tests have no person captain, and the over's steps then save fewer registers.
+[[gnu::noinline]] void CloseCommandsOfPersons(bool humanFielding) {
+    bool changed = false;
+    if (humanFielding && BallByBallControl()) {
+        changed = SetTestCommand(kNewBowlerButton, 1304, false) || changed;
+    }
+    if (!BallByBallControl()) {
+        changed = SetTestCommand(kBattingButton, 1301, false) || changed;
+        changed = SetTestCommand(kBowlingButton, 1302, false) || changed;
+        changed = SetTestCommand(kTeamButton, 1303, false) || changed;
+    }
+    if (changed) {
+        ShowWhileWatched(InstalledMatchScreen().drawToolbarAndConditions);
+    }
+}
+
+[[gnu::noinline]] void OpenCommandsOfPersons(bool humanBatting, bool humanFielding) {
+    const bool control = BallByBallControl();
+    bool changed = false;
+    if (humanFielding) {
+        changed = SetTestCommand(kNewBowlerButton, 1304, true) || changed;
+        if (!control) {
+            changed = SetTestCommand(kBowlingButton, 1302, true) || changed;
+        }
+    }
+    if (humanBatting && !control) {
+        changed = SetTestCommand(kBattingButton, 1301, true) || changed;
+    }
+    if (!control) {
+        changed = SetTestCommand(kTeamButton, 1303, true) || changed;
+    }
+    if (changed) {
+        ShowWhileWatched(InstalledMatchScreen().drawToolbarAndConditions);
+    }
+}
+
 bool EndsInningsInReplay() {
     if (!ReplayedDeclaration()) {
         return false;
@@ -109,17 +146,8 @@ bool EndsInningsInReplay() {
 void StartOver() {
     const bool humanBatting = IsPersonSide(CurrentInnings->battingSide);
     const bool humanFielding = IsPersonSide(CurrentInnings->fieldingSide);
-    bool changed = false;
-    if (humanFielding && BallByBallControl()) {
-        changed = SetTestCommand(kNewBowlerButton, 1304, false) || changed;
-    }
-    if ((humanBatting || humanFielding) && !BallByBallControl()) {
-        changed = SetTestCommand(kBattingButton, 1301, false) || changed;
-        changed = SetTestCommand(kBowlingButton, 1302, false) || changed;
-        changed = SetTestCommand(kTeamButton, 1303, false) || changed;
-    }
-    if (changed) {
-        ShowWhileWatched(InstalledMatchScreen().drawToolbarAndConditions);
+    if (humanBatting || humanFielding) {
+        CloseCommandsOfPersons(humanFielding);
     }
     if (EndsInningsInReplay()) {
         return;
@@ -163,22 +191,8 @@ void StartOver() {
 void EndOver(std::uint32_t overCount) {
     const int batting = CurrentInnings->battingSide & 1;
     const int fielding = CurrentInnings->fieldingSide & 1;
-    const bool control = BallByBallControl();
-    bool changed = false;
-    if (IsPersonSide(fielding)) {
-        changed = SetTestCommand(kNewBowlerButton, 1304, true) || changed;
-        if (!control) {
-            changed = SetTestCommand(kBowlingButton, 1302, true) || changed;
-        }
-    }
-    if (IsPersonSide(batting) && !control) {
-        changed = SetTestCommand(kBattingButton, 1301, true) || changed;
-    }
-    if ((IsPersonSide(batting) || IsPersonSide(fielding)) && !control) {
-        changed = SetTestCommand(kTeamButton, 1303, true) || changed;
-    }
-    if (changed) {
-        ShowWhileWatched(InstalledMatchScreen().drawToolbarAndConditions);
+    if (IsPersonSide(batting) || IsPersonSide(fielding)) {
+        OpenCommandsOfPersons(IsPersonSide(batting), IsPersonSide(fielding));
     }
     if (Current.inningsOver == 0 && Current.lastOutcome < 32) {
         FinishBallByBallOverLine();
