@@ -133,6 +133,17 @@ void SetAggressionsOfOver(int first, int second, int bowler) {
     }
 }
 
+// A person captaining the fielding side is asked once the ball is old enough. Out of line, as
+// the commands are.
+[[gnu::noinline]] void OfferNewBall() {
+    if (Current.ballOvers == Options.oversBeforeNewBall &&
+        platform::ShowMessageBox("Do you wish to take the New Ball?", "New Ball",
+                                 platform::MessageButtons::YesNo,
+                                 platform::MessageIcon::Question) == platform::MessageResult::Yes) {
+        TakeNewBall();
+    }
+}
+
 bool EndsInningsInReplay() {
     if (!ReplayedDeclaration()) {
         return false;
@@ -228,12 +239,8 @@ void EndOver(std::uint32_t overCount) {
     const MatchScreen& screen = InstalledMatchScreen();
     ShowAllWhileWatched(screen.drawScoreboard, screen.drawToolbarAndConditions,
                         screen.drawAggressionWindow);
-    const bool computerFielding = IsComputerSide(fielding);
-    if (!IsReplay() && !computerFielding && Current.ballOvers == Options.oversBeforeNewBall &&
-        platform::ShowMessageBox("Do you wish to take the New Ball?", "New Ball",
-                                 platform::MessageButtons::YesNo,
-                                 platform::MessageIcon::Question) == platform::MessageResult::Yes) {
-        TakeNewBall();
+    if (!IsReplay() && !IsComputerSide(fielding)) {
+        OfferNewBall();
     }
     const int runsBeforeOver = Current.bowlerRunsAtOverStart;
     bool captainsNewBall = false;
