@@ -72,6 +72,15 @@ void PrepareStripRow() {
 
 // The aggressions that hold for the over: set by a person in his boxes while any is unset, else
 // each player's own.
+// Shows the person's box until both aggressions are set. Out of line: a computer side sets its
+// own, and the over's start then saves fewer registers.
+[[gnu::noinline]] void WaitForSetAggressions(void (*runBox)(bool force), const std::uint16_t& one,
+                                             const std::uint16_t& other) {
+    while (one == kUnset || other == kUnset) {
+        runBox(false);
+    }
+}
+
 void SetAggressionsOfOver(int first, int second, int bowler) {
     const MatchScreen& screen = InstalledMatchScreen();
     const int batting = CurrentInnings->battingSide;
@@ -79,17 +88,15 @@ void SetAggressionsOfOver(int first, int second, int bowler) {
     auto& batsmen = Current.setBattingAggression;
     auto& bowlers = Current.setBowlingAggression;
     if (!IsComputerSide(batting) && screen.runBattingFactorBox != nullptr) {
-        while (batsmen[first][bowler] == kUnset || batsmen[second][bowler] == kUnset) {
-            screen.runBattingFactorBox(false);
-        }
+        WaitForSetAggressions(screen.runBattingFactorBox, batsmen[first][bowler],
+                              batsmen[second][bowler]);
     } else {
         batsmen[first][bowler] = Current.battingAggression[first];
         batsmen[second][bowler] = Current.battingAggression[second];
     }
     if (!IsComputerSide(fielding) && screen.runBowlingFactorBox != nullptr) {
-        while (bowlers[bowler][first] == kUnset || bowlers[bowler][second] == kUnset) {
-            screen.runBowlingFactorBox(false);
-        }
+        WaitForSetAggressions(screen.runBowlingFactorBox, bowlers[bowler][first],
+                              bowlers[bowler][second]);
     } else {
         bowlers[bowler][first] = Current.bowlingAggression[bowler];
         bowlers[bowler][second] = Current.bowlingAggression[bowler];
