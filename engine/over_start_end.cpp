@@ -151,6 +151,16 @@ void SetAggressionsOfOver(int first, int second, int bowler) {
     }
 }
 
+// The new ball between overs of a replay, as the log holds it. Out of line, as a replay is rare.
+[[gnu::noinline]] void ReadNewBallOfReplay(bool captainsNewBall) {
+    if (captainsNewBall) {
+        // The replayed captain took the new ball again: the log must say it was taken here.
+        ReplayFault = ReplayFault || !ReadReplayedNewBallMarker();
+    } else {
+        TakeReplayedNewBall();
+    }
+}
+
 bool EndsInningsInReplay() {
     if (!ReplayedDeclaration()) {
         return false;
@@ -267,16 +277,12 @@ void EndOver(std::uint32_t overCount) {
         Current.overStripRow = std::uint16_t(Current.overStripRow + 1);
     }
     Current.overNumber = std::uint16_t(overCount + 1);
-    ReplayLog& log = CurrentTest->replayLog;
     if (!IsReplay()) {
         if (Current.ballOvers == 0) {
-            AppendReplayByte(log, kNewBallMarker);
+            AppendReplayByte(CurrentTest->replayLog, kNewBallMarker);
         }
-    } else if (captainsNewBall) {
-        // The replayed captain took the new ball again: the log must say it was taken here.
-        ReplayFault = ReplayFault || !ReadReplayedNewBallMarker();
     } else {
-        TakeReplayedNewBall();
+        ReadNewBallOfReplay(captainsNewBall);
     }
     if (Current.ballOvers == 0) {
         AnnounceNewBall();
