@@ -161,6 +161,13 @@ void SetAggressionsOfOver(int first, int second, int bowler) {
     }
 }
 
+// A new ball that a person took between overs, read back in a replay.
+[[gnu::noinline]] void TakeReplayedNewBallOfPerson() {
+    if (TakeReplayedNewBall()) {
+        AnnounceNewBall();
+    }
+}
+
 bool EndsInningsInReplay() {
     if (!ReplayedDeclaration()) {
         return false;
@@ -191,9 +198,8 @@ void StartOver() {
     }
     Current.inningsOver = 0;
     PrepareStripRow();
-    // A new ball that a person took between overs.
-    if (TakeReplayedNewBall()) {
-        AnnounceNewBall();
+    if (IsReplay()) {
+        TakeReplayedNewBallOfPerson();
     }
     ChangeBowler();
     if (EndsInningsInReplay()) {
