@@ -198,8 +198,9 @@ bool TeaDueAt(int present) {
     return false;
 }
 
-// See CheckSessionBreaks. Most overs end with nothing due, and then nothing is taken.
-bool CheckSessionBreaksAt(bool& breakFlag, int present) {
+// See CheckSessionBreaks. Most overs end with nothing due, and then nothing is taken; inlined, so
+// that the end of an over asks it in place.
+[[gnu::always_inline]] inline bool CheckSessionBreaksAt(bool& breakFlag, int present) {
     const bool anyDue =
         LunchDueAt(present) || TeaDueAt(present) || LastHourDueAt(present) || CloseDueAt(present);
     return anyDue && TakeSessionBreaksAt(breakFlag, present);
