@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "data/state.h"
-#include "engine/side_control.h"
 #include "engine/test_access.h"
 
 namespace {
@@ -82,14 +81,5 @@ void LowerBowlingAggressionByRuns(int bowlerMargin, int teamMargin) {
     }
     if (CurrentInnings->runs - Current.fieldingTeamMark > teamMargin) {
         MoveFieldingTeamAggression(-1);
-    }
-}
-
-void MoveAggressionByProgress() {
-    if (IsComputerSide(BattingSide())) {
-        RaiseBattingAggressionByRuns(15, 30);
-    }
-    if (IsComputerSide(FieldingSide())) {
-        LowerBowlingAggressionByRuns(15, 25);
     }
 }

@@ -1,6 +1,9 @@
 // A computer side's aggression moved by the runs made or conceded since it last moved.
 #pragma once
 
+#include "engine/side_control.h"
+#include "engine/test_access.h"
+
 // Moves a batsman's batting aggression by the step, within 0-10, and his runs mark to his runs;
 // nothing for a position outside the XI.
 void MoveBatsmanAggression(int position, int by);
@@ -24,4 +27,12 @@ void RaiseBattingAggressionByRuns(int batsmanMargin, int teamMargin);
 void LowerBowlingAggressionByRuns(int bowlerMargin, int teamMargin);
 
 // The move of the first three innings after every over, for each side the computer captains.
-void MoveAggressionByProgress();
+// Defined here, so that the end of every over asks it in place.
+inline void MoveAggressionByProgress() {
+    if (IsComputerSide(BattingSide())) {
+        RaiseBattingAggressionByRuns(15, 30);
+    }
+    if (IsComputerSide(FieldingSide())) {
+        LowerBowlingAggressionByRuns(15, 25);
+    }
+}
