@@ -236,8 +236,8 @@ void RecordUnbrokenPartnership(InningsStructure& innings) {
 
 void AnnounceEndOfInnings(const InningsStructure& innings) {
     MatchText text;
-    text << "End of innings:  " << SideName(innings.battingSide) << "  " << int(innings.runs)
-         << " ";
+    text << "End of innings:  " << SeriesSideNameView(innings.battingSide & 1) << "  "
+         << int(innings.runs) << " ";
     if (innings.wickets >= 10) {
         text << "all out";
     } else {

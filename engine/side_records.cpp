@@ -16,8 +16,12 @@ SquadStructure* SeriesSideSquad(int side) {
 }
 
 std::string SeriesSideName(int side) {
+    return std::string(SeriesSideNameView(side));
+}
+
+std::string_view SeriesSideNameView(int side) {
     const SquadStructure* squad = SeriesSideSquad(side);
-    return squad == nullptr ? std::string() : std::string(TextOfField(squad->name));
+    return squad == nullptr ? std::string_view() : TextOfField(squad->name);
 }
 
 PlayerStructure* SeriesSidePlayer(int side, int slot) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/player_record.h"
 #include "data/squad_record.h"
@@ -15,6 +16,8 @@ SquadStructure* SeriesSideSquad(int side);
 
 // That squad's name; "" for no squad.
 std::string SeriesSideName(int side);
+// The same name read in place in the squad's record.
+std::string_view SeriesSideNameView(int side);
 
 // The player in a squad slot (0-29) of a side, or null when the slot names no player.
 PlayerStructure* SeriesSidePlayer(int side, int slot);

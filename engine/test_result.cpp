@@ -2,7 +2,9 @@
 #include "engine/test_result.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "data/none.h"
 #include "data/state.h"
@@ -12,9 +14,9 @@
 #include "engine/match_flow.h"
 #include "engine/match_logs.h"
 #include "engine/match_screen.h"
+#include "engine/match_text.h"
 #include "engine/replay_values.h"
 #include "engine/test_access.h"
-#include "engine/text_format.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -178,6 +180,13 @@ struct Result {
     char text[82];
 };
 
+// "<name> won by <count> <unit><s>." with the wording after the count given.
+void SetWinText(Result& result, int count, std::string_view before, std::string_view unit) {
+    MatchText text;
+    text << SquadName(result.winner) << before << count << unit << Plural(count) << ".";
+    SetTextField(result.text, text.view());
+}
+
 Result ResultOfLastInnings() {
     Result result{Outcome::Drawn, kNone16, "Test Match Drawn."};
     const InningsStructure& last = *CurrentInnings;
@@ -190,15 +199,12 @@ Result ResultOfLastInnings() {
         innings[2].state != kInningsNotBegun && innings[1].battingSide == innings[2].battingSide;
     const int r0 = innings[0].runs, r1 = innings[1].runs, r2 = innings[2].runs;
     if (last.wickets < 10) {
-        const int wickets = 10 - last.wickets;
         result = {Outcome::Won, last.battingSide, ""};
-        FormatText(result.text, sizeof result.text, "%s won by %d wkt%s.",
-                   SquadName(last.battingSide), wickets, Plural(wickets));
+        SetWinText(result, 10 - last.wickets, " won by ", " wkt");
     } else if (index == 2) {
-        const int margin = followOn ? r0 - r1 - r2 : r1 - r0 - r2;
         result = {Outcome::Won, last.fieldingSide, ""};
-        FormatText(result.text, sizeof result.text, "%s won by an Innings and %d run%s.",
-                   SquadName(last.fieldingSide), margin, Plural(margin));
+        SetWinText(result, followOn ? r0 - r1 - r2 : r1 - r0 - r2, " won by an Innings and ",
+                   " run");
     } else if (index == 3) {
         const int r3 = innings[3].runs;
         const int margin = followOn ? r1 + r2 - r0 - r3 : r0 + r2 - r1 - r3;
@@ -206,8 +212,7 @@ Result ResultOfLastInnings() {
             result = {Outcome::Tied, kNone16, "Test was Tied."};
         } else {
             result = {Outcome::Won, last.fieldingSide, ""};
-            FormatText(result.text, sizeof result.text, "%s won by %d run%s.",
-                       SquadName(last.fieldingSide), margin, Plural(margin));
+            SetWinText(result, margin, " won by ", " run");
         }
     }
     return result;
@@ -226,9 +231,11 @@ void WriteManOfTheMatchText(TestStructure& test) {
                                squad < TableCounts.squads + 2
                            ? SquadTable[squad].displayNames[slot]
                            : "";
-    char text[sizeof test.manOfTheMatchText];
-    FormatText(text, sizeof text, "Man of the Match: %.29s of %.20s", name, SquadName(side));
-    SetTextField(test.manOfTheMatchText, text);
+    const char* squadName = SquadName(side);
+    MatchText text;
+    text << "Man of the Match: " << std::string_view(name, strnlen(name, 29)) << " of "
+         << std::string_view(squadName, strnlen(squadName, 20));
+    SetTextField(test.manOfTheMatchText, text.view());
 }
 
 // Each player's Man of the Match points, the winners' raised and the losers' lowered, and the
