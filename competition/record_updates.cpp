@@ -60,12 +60,6 @@ bool Played(const InningsStructure& innings) {
            innings.fieldingSide <= 1;
 }
 
-RecordHolder BlankHolder() {
-    RecordHolder holder;
-    InitRecordHolder(holder);
-    return holder;
-}
-
 Rank RankInnings(const TeamInningsRecord& c, const TeamInningsRecord& o) {
     const Rank runs = Compare(c.runs, o.runs);
     return runs != Rank::Level ? runs : Compare(c.wickets, o.wickets, true);
@@ -95,7 +89,7 @@ void OfferPartnerships(RecordsStructure* table, int rows, const InningsStructure
         PartnershipRecord stand{players.At(innings.battingSide, fall.batsmanOut),
                                 players.At(innings.battingSide, fall.otherBatsman),
                                 std::uint16_t(fall.total - previousTotal), fall.unbroken,
-                                BlankHolder()};
+                                RecordHolder{}};
         previousTotal = fall.total;
         InsertRecord(table, rows, kPartnerships[wicket], stand, holder, stand.unbroken == 1,
                      [](const PartnershipRecord& c, const PartnershipRecord& o) {
@@ -159,11 +153,11 @@ void UpdateBattingRecords(RecordsStructure* table, int rows, std::uint16_t squad
             continue;
         }
         const HolderFields holder = TestHolder(innings.battingSide);
-        const TeamInningsRecord total{innings.runs, innings.wickets, BlankHolder()};
+        const TeamInningsRecord total{innings.runs, innings.wickets, RecordHolder{}};
         InsertRecord(table, rows, kHighestInnings, total, holder, true, RankInnings);
         if (innings.wickets == 10) {
             InsertRecord(table, rows, kLowestInnings,
-                         LowestInningsRecord{innings.runs, BlankHolder()}, holder, true,
+                         LowestInningsRecord{innings.runs, RecordHolder{}}, holder, true,
                          [](const LowestInningsRecord& c, const LowestInningsRecord& o) {
                              return Compare(c.runs, o.runs, true);
                          });
@@ -174,7 +168,7 @@ void UpdateBattingRecords(RecordsStructure* table, int rows, std::uint16_t squad
                 continue;
             }
             const IndividualScoreRecord score{players.At(innings.battingSide, position),
-                                              batsman.runs, batsman.howOut, BlankHolder()};
+                                              batsman.runs, batsman.howOut, RecordHolder{}};
             InsertRecord(table, rows, kHighestScores, score, holder, batsman.howOut == kNotOut,
                          [](const IndividualScoreRecord& c, const IndividualScoreRecord& o) {
                              return Compare(c.runs, o.runs);
@@ -196,7 +190,7 @@ void UpdateBowlingRecords(RecordsStructure* table, int rows, std::uint16_t squad
                 continue;
             }
             const BowlingFiguresRecord figures{players.At(innings.fieldingSide, position),
-                                               bowler.wickets, bowler.runs, BlankHolder()};
+                                               bowler.wickets, bowler.runs, RecordHolder{}};
             InsertRecord(table, rows, kBestBowlingInnings, figures,
                          TestHolder(innings.fieldingSide), true, RankBowling);
         }
@@ -209,7 +203,7 @@ void UpdateBowlingRecords(RecordsStructure* table, int rows, std::uint16_t squad
             }
             const BowlingFiguresRecord test{players.At(side, position),
                                             std::uint16_t(figures.wickets[position]),
-                                            std::uint16_t(figures.runs[position]), BlankHolder()};
+                                            std::uint16_t(figures.runs[position]), RecordHolder{}};
             InsertRecord(table, rows, kBestBowlingTest, test, TestHolder(side), true, RankBowling);
         }
     });
@@ -231,11 +225,11 @@ void UpdateFieldingRecords(RecordsStructure* table, int rows, std::uint16_t squa
             if (keeper) {
                 InsertRecord(
                     table, rows, kMostDismissalsInnings,
-                    DismissalRecord{player, fielder.catches, fielder.stumpings, BlankHolder()},
+                    DismissalRecord{player, fielder.catches, fielder.stumpings, RecordHolder{}},
                     holder, true, RankDismissals);
             } else {
                 InsertRecord(table, rows, kMostCatchesInnings,
-                             DismissalRecord{player, fielder.catches, 0, BlankHolder()}, holder,
+                             DismissalRecord{player, fielder.catches, 0, RecordHolder{}}, holder,
                              true, RankCatches);
             }
         }
@@ -253,14 +247,14 @@ void UpdateFieldingRecords(RecordsStructure* table, int rows, std::uint16_t squa
             if (figures.catches[position] != 0) {
                 InsertRecord(table, rows, kMostCatchesTest,
                              DismissalRecord{player, std::uint16_t(figures.catches[position]), 0,
-                                             BlankHolder()},
+                                             RecordHolder{}},
                              TestHolder(side), true, RankCatches);
             }
             if (dismissals) {
                 InsertRecord(table, rows, kMostDismissalsTest,
                              DismissalRecord{player, std::uint16_t(figures.keeperCatches[position]),
                                              std::uint16_t(figures.stumpings[position]),
-                                             BlankHolder()},
+                                             RecordHolder{}},
                              TestHolder(side), true, RankDismissals);
             }
         }
@@ -281,7 +275,7 @@ void UpdatePointsTestRecords(RecordsStructure* table, int rows, std::uint16_t sq
             }
             InsertRecord(table, rows, kMostPointsTest,
                          TestPointsRecord{PlayerAtPosition(side, position), std::int16_t(points),
-                                          BlankHolder()},
+                                          RecordHolder{}},
                          TestHolder(side), true,
                          [](const TestPointsRecord& c, const TestPointsRecord& o) {
                              return Compare(c.points, o.points);
@@ -303,7 +297,7 @@ void UpdateSeriesRecords(RecordsStructure* table, int rows, std::uint16_t squadF
             const int runs = stats.batting.runs;
             if (stats.batting.tests != 0 && runs != 0) {
                 InsertRecord(table, rows, kMostRunsSeries,
-                             SeriesBattingRecord{player, stats.batting, BlankHolder()}, holder,
+                             SeriesBattingRecord{player, stats.batting, RecordHolder{}}, holder,
                              false, [](const SeriesBattingRecord& c, const SeriesBattingRecord& o) {
                                  Rank rank = Compare(c.stats.runs, o.stats.runs);
                                  if (rank == Rank::Level) {
@@ -316,7 +310,7 @@ void UpdateSeriesRecords(RecordsStructure* table, int rows, std::uint16_t squadF
             }
             if (stats.bowling.wickets != 0) {
                 InsertRecord(table, rows, kMostWicketsSeries,
-                             SeriesBowlingRecord{player, stats.bowling, BlankHolder()}, holder,
+                             SeriesBowlingRecord{player, stats.bowling, RecordHolder{}}, holder,
                              false, [](const SeriesBowlingRecord& c, const SeriesBowlingRecord& o) {
                                  Rank rank = Compare(c.stats.wickets, o.stats.wickets);
                                  if (rank == Rank::Level) {
@@ -329,7 +323,7 @@ void UpdateSeriesRecords(RecordsStructure* table, int rows, std::uint16_t squadF
             }
             if (stats.fielding.catches != 0) {
                 InsertRecord(table, rows, kMostCatchesSeries,
-                             SeriesFieldingRecord{player, stats.fielding, BlankHolder()}, holder,
+                             SeriesFieldingRecord{player, stats.fielding, RecordHolder{}}, holder,
                              false,
                              [](const SeriesFieldingRecord& c, const SeriesFieldingRecord& o) {
                                  const Rank rank = Compare(c.stats.catches, o.stats.catches);
@@ -341,7 +335,7 @@ void UpdateSeriesRecords(RecordsStructure* table, int rows, std::uint16_t squadF
             if (stats.fielding.keeperCatches + stats.fielding.stumpings != 0) {
                 InsertRecord(
                     table, rows, kMostDismissalsSeries,
-                    SeriesFieldingRecord{player, stats.fielding, BlankHolder()}, holder, false,
+                    SeriesFieldingRecord{player, stats.fielding, RecordHolder{}}, holder, false,
                     [](const SeriesFieldingRecord& c, const SeriesFieldingRecord& o) {
                         const Rank rank = Compare(c.stats.keeperCatches + c.stats.stumpings,
                                                   o.stats.keeperCatches + o.stats.stumpings);
@@ -352,8 +346,8 @@ void UpdateSeriesRecords(RecordsStructure* table, int rows, std::uint16_t squadF
             const int points = stats.points.points;
             if (points != 0) {
                 InsertRecord(table, rows, kMostPointsSeries,
-                             SeriesPointsRecord{player, stats.points, BlankHolder()}, holder, false,
-                             [](const SeriesPointsRecord& c, const SeriesPointsRecord& o) {
+                             SeriesPointsRecord{player, stats.points, RecordHolder{}}, holder,
+                             false, [](const SeriesPointsRecord& c, const SeriesPointsRecord& o) {
                                  Rank rank = Compare(c.stats.points, o.stats.points);
                                  if (rank == Rank::Level) {
                                      rank = Compare(c.stats.tests, o.stats.tests, true);
