@@ -40,11 +40,11 @@ TeamSelection BeginTeamSelection(int side) {
         selection.bowlingOrder[slot] = slot;
     }
     std::fill(std::begin(selection.xi), std::end(selection.xi), -1);
+    const SquadStructure& squad = SquadTable[selection.squad];
+    for (int slot = 0; slot < selection.playerCount; ++slot) {
+        selection.players[slot] = &PlayerTable[squad.players[slot]];
+    }
     return selection;
-}
-
-const PlayerStructure& SelectionPlayer(const TeamSelection& selection, int slot) {
-    return PlayerTable[SquadTable[selection.squad].players[slot]];
 }
 
 bool IsInjured(const PlayerStructure& player) {

@@ -18,6 +18,8 @@ struct TeamSelection {
     int battingOrder[kSelectionSlots]; // squad slots
     int bowlingOrder[kSelectionSlots];
     int xi[kXIPlaces]; // squad slots in batting order, -1 where empty
+    // The player of each squad slot in use, looked up once for all the steps of the choice.
+    const PlayerStructure* players[kSelectionSlots];
 };
 
 // A choice for the side: its squad, nobody picked, and the batsmen and bowlers the surface calls
@@ -27,7 +29,9 @@ TeamSelection BeginTeamSelection(int side);
 // The pitch the rating steps judge the bowlers on: worn as it will be later in the Test.
 int RatingPitch();
 
-const PlayerStructure& SelectionPlayer(const TeamSelection& selection, int slot);
+inline const PlayerStructure& SelectionPlayer(const TeamSelection& selection, int slot) {
+    return *selection.players[slot];
+}
 
 bool IsInjured(const PlayerStructure& player);
 
