@@ -1,7 +1,7 @@
 // The result of a finished Test, its Man of the Match, and the counts and league points it adds.
 #include "engine/test_result.h"
 
-#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -218,8 +218,9 @@ Result ResultOfLastInnings() {
     return result;
 }
 
+// The conversion to int truncates toward zero.
 int SinglePrecisionPoints(int points, float weight) {
-    return int(std::trunc(float(points) * weight));
+    return int(float(points) * weight);
 }
 
 // "Man of the Match: ..." for the player chosen.
@@ -250,7 +251,7 @@ void ChooseManOfTheMatch(int winner) {
                          SinglePrecisionPoints(test.bowlingPoints[position][side], 1.1f) +
                          SinglePrecisionPoints(test.fieldingPoints[position][side], 0.7f);
             if (!IsNone16(winner)) {
-                points = int(std::trunc(points * (side == winner ? 1.1 : 0.9)));
+                points = int(points * (side == winner ? 1.1 : 0.9));
             }
             test.manOfTheMatchPoints[position][side] = points;
             if (points <= test.bestManOfTheMatchPoints) {
