@@ -45,9 +45,17 @@ void SortByKey(int* items, std::int64_t* keys, int count) {
         const int item = items[i];
         const std::int64_t key = keys[i];
         int j = i;
-        for (; j > 0 && keys[j - 1] > key; --j) {
-            items[j] = items[j - 1];
-            keys[j] = keys[j - 1];
+        if (key < keys[0]) {
+            for (; j > 0; --j) {
+                items[j] = items[j - 1];
+                keys[j] = keys[j - 1];
+            }
+        } else {
+            // The first key is not above this one, so the walk stops by then without a bound.
+            for (; keys[j - 1] > key; --j) {
+                items[j] = items[j - 1];
+                keys[j] = keys[j - 1];
+            }
         }
         items[j] = item;
         keys[j] = key;
