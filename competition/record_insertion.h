@@ -26,11 +26,11 @@ template <class Entry> struct RecordList {
 // Scans the list from its last place upwards and, when the candidate earns a place, moves the
 // entries below it down one place (the last is lost) and writes the candidate's values and
 // holder there; the rest of that place's holder keeps what the entry there held. The candidate's
-// own holder is never read, so a candidate may leave it zero. Inlined, so that each list's
-// entry and emptiness tests are written in rather than called through their pointers.
-template <class Entry, class RankAgainst>
-[[gnu::always_inline]] inline void InsertRecord(RecordsStructure* table, int rows,
-                                                const RecordList<Entry>& list,
+// own holder is never read, so a candidate may leave it zero. The list is a RecordList or any
+// other with the same entryOf and isEmpty. Inlined, so that each list's entry and emptiness
+// tests are written in rather than called through their pointers.
+template <class Entry, class List, class RankAgainst>
+[[gnu::always_inline]] inline void InsertRecord(RecordsStructure* table, int rows, const List& list,
                                                 const Entry& candidate, const HolderFields& holder,
                                                 bool levelGoesAbove, RankAgainst rankAgainst) {
     if (table == nullptr || rows <= 0) {

@@ -78,6 +78,13 @@ Rank RankDismissals(const DismissalRecord& c, const DismissalRecord& o) {
     return Compare(c.catches + c.second, o.catches + o.second);
 }
 
+// The stand list of one wicket, found by its index rather than through a list's pointers.
+struct PartnershipList {
+    int wicket;
+    PartnershipRecord& entryOf(RecordsStructure& row) const { return row.partnerships[wicket]; }
+    static bool isEmpty(const PartnershipRecord& entry) { return IsEmptyPartnership(entry); }
+};
+
 void OfferPartnerships(RecordsStructure* table, int rows, const InningsStructure& innings,
                        const HolderFields& holder, const XIPlayers& players) {
     int previousTotal = 0;
@@ -91,7 +98,7 @@ void OfferPartnerships(RecordsStructure* table, int rows, const InningsStructure
                                 std::uint16_t(fall.total - previousTotal), fall.unbroken,
                                 RecordHolder{}};
         previousTotal = fall.total;
-        InsertRecord(table, rows, kPartnerships[wicket], stand, holder, stand.unbroken == 1,
+        InsertRecord(table, rows, PartnershipList{wicket}, stand, holder, stand.unbroken == 1,
                      [](const PartnershipRecord& c, const PartnershipRecord& o) {
                          return Compare(c.runs, o.runs);
                      });
