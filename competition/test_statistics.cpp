@@ -64,7 +64,16 @@ struct SideStats {
     }
 };
 
-void AddInnings(StatsSet set, int inningsIndex) {
+// The blocks of both sides in one set, looked up once for all the innings of the Test.
+struct SetStats {
+    StatsSet set;
+    SideStats side[2];
+
+    explicit SetStats(StatsSet statsSet)
+        : set(statsSet), side{SideStats(statsSet, 0), SideStats(statsSet, 1)} {}
+};
+
+void AddInnings(const SetStats& stats, int inningsIndex) {
     if (inningsIndex < 0 || inningsIndex > 3) {
         return;
     }
@@ -73,7 +82,8 @@ void AddInnings(StatsSet set, int inningsIndex) {
     if (innings.state == kInningsNotBegun || innings.battingSide > 1 || innings.fieldingSide > 1) {
         return;
     }
-    const SideStats batting(set, innings.battingSide);
+    const StatsSet set = stats.set;
+    const SideStats& batting = stats.side[innings.battingSide];
     for (int position = 0; position < 11; ++position) {
         Current.striker = std::uint16_t(position);
         if (innings.batsmen[position].howOut == kDidNotBat) {
@@ -83,7 +93,7 @@ void AddInnings(StatsSet set, int inningsIndex) {
             AddBattingFigures(stats->batting);
         }
     }
-    const SideStats fielding(set, innings.fieldingSide);
+    const SideStats& fielding = stats.side[innings.fieldingSide];
     for (int position = 0; position < 11; ++position) {
         Current.bowler = std::uint16_t(position);
         PlayerStats* stats = fielding.at[position];
@@ -109,15 +119,15 @@ void ClearMatchWicketTally() {
 }
 
 void AddInningsToSeriesStats(int innings) {
-    AddInnings(StatsSet::Series, innings);
+    AddInnings(SetStats(StatsSet::Series), innings);
 }
 
 void AddInningsToLeagueStats(int innings) {
-    AddInnings(StatsSet::League, innings);
+    AddInnings(SetStats(StatsSet::League), innings);
 }
 
 void AddInningsToCareerStats(int innings) {
-    AddInnings(StatsSet::Career, innings);
+    AddInnings(SetStats(StatsSet::Career), innings);
 }
 
 void AddBattingFigures(BattingStats& stats) {
@@ -210,12 +220,15 @@ void CountTenWicketMatches() {
 void AddTestToStatistics() {
     ClearMatchWicketTally();
     const int played = Current.inningsIndex < 4 ? Current.inningsIndex : 4;
+    const SetStats series(StatsSet::Series);
+    const SetStats league(StatsSet::League);
+    const SetStats career(StatsSet::Career);
     for (int innings = 0; innings < played; ++innings) {
-        AddInningsToSeriesStats(innings);
+        AddInnings(series, innings);
         if (CurrentLeague.kind != 0) {
-            AddInningsToLeagueStats(innings);
+            AddInnings(league, innings);
         }
-        AddInningsToCareerStats(innings);
+        AddInnings(career, innings);
     }
     CountTenWicketMatches();
 }
