@@ -22,27 +22,29 @@ void CountAppearance(PlayerStats& stats) {
     CountOne(stats.points.tests);
 }
 
-// The league statistics of a side's squad: side 0's block of its own cell on the grid's diagonal.
-PlayerStats* LeagueStats(int side, int slot) {
-    const int leagueSlot = LeagueSlotOfSide(side);
-    if (CurrentLeague.kind == 0 || LeagueSeriesGrid == nullptr || leagueSlot < 0) {
+// The league series holding a side's statistics: its squad's cell on the grid's diagonal,
+// whose side 0 blocks are the squad's; null outside a league.
+SeriesStructure* LeagueSeriesOfSide(int side) {
+    if (CurrentLeague.kind == 0 || LeagueSeriesGrid == nullptr) {
         return nullptr;
     }
-    return &LeagueSeriesGrid[leagueSlot * (kMaxLeagueSquads + 1)].stats[slot][0];
+    const int leagueSlot = LeagueSlotOfSide(side);
+    return leagueSlot < 0 ? nullptr : &LeagueSeriesGrid[leagueSlot * (kMaxLeagueSquads + 1)];
 }
 
 } // namespace
 
 void CountTestAppearances() {
     for (int side = 0; side < 2; ++side) {
+        SeriesStructure* league = LeagueSeriesOfSide(side);
         for (int position = 0; position < 11; ++position) {
             const int slot = CurrentTest->xi[position][side];
             if (slot < 0 || slot >= kSquadPlayerSlots) {
                 continue;
             }
             CountAppearance(CurrentSeries.stats[slot][side]);
-            if (PlayerStats* league = LeagueStats(side, slot)) {
-                CountAppearance(*league);
+            if (league != nullptr) {
+                CountAppearance(league->stats[slot][0]);
             }
             if (PlayerStructure* player = SeriesSidePlayer(side, slot)) {
                 CountAppearance(player->career);
