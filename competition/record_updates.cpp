@@ -20,18 +20,19 @@ bool Offered(int side, std::uint16_t filter) {
     return IsNone16(filter) || SquadOfSide(side) == filter;
 }
 
-// The player number at a squad slot of a side; 65535 when there is none.
-std::uint16_t PlayerAtSlot(int side, int slot) {
+// The squad of a side in the squad table; null when the series names none of it.
+const SquadStructure* SquadInTable(int side) {
     const std::uint16_t squad = SquadOfSide(side);
-    if (slot < 0 || slot >= kSquadPlayerSlots || SquadTable == nullptr ||
-        squad >= TableCounts.squads + kSpareSquadSlots) {
-        return kNone16;
-    }
-    return std::uint16_t(SquadTable[squad].players[slot]);
+    return SquadTable != nullptr && squad < TableCounts.squads + kSpareSquadSlots
+               ? &SquadTable[squad]
+               : nullptr;
 }
 
-std::uint16_t PlayerAtPosition(int side, int position) {
-    return PlayerAtSlot(side, CurrentTest->xi[position % 11][side & 1]);
+// The player number at a squad slot; 65535 when there is none.
+std::uint16_t PlayerAtSlot(const SquadStructure* squad, int slot) {
+    return squad != nullptr && slot >= 0 && slot < kSquadPlayerSlots
+               ? std::uint16_t(squad->players[slot])
+               : kNone16;
 }
 
 // The player numbers of the Test's two XIs, looked up once for all the candidates of a list
@@ -40,8 +41,9 @@ class XIPlayers {
   public:
     XIPlayers() {
         for (int side = 0; side < 2; ++side) {
+            const SquadStructure* squad = SquadInTable(side);
             for (int position = 0; position < 11; ++position) {
-                players_[side][position] = PlayerAtPosition(side, position);
+                players_[side][position] = PlayerAtSlot(squad, CurrentTest->xi[position][side]);
             }
         }
     }
@@ -217,6 +219,7 @@ void UpdateBowlingRecords(RecordsStructure* table, int rows, std::uint16_t squad
 }
 
 void UpdateFieldingRecords(RecordsStructure* table, int rows, std::uint16_t squadFilter) {
+    const XIPlayers players;
     for (const InningsStructure& innings : CurrentTest->innings) {
         if (!Played(innings) || !Offered(innings.fieldingSide, squadFilter)) {
             continue;
@@ -228,7 +231,7 @@ void UpdateFieldingRecords(RecordsStructure* table, int rows, std::uint16_t squa
             if (keeper ? fielder.catches + fielder.stumpings == 0 : fielder.catches == 0) {
                 continue;
             }
-            const std::uint16_t player = PlayerAtPosition(innings.fieldingSide, position);
+            const std::uint16_t player = players.At(innings.fieldingSide, position);
             if (keeper) {
                 InsertRecord(
                     table, rows, kMostDismissalsInnings,
@@ -250,7 +253,7 @@ void UpdateFieldingRecords(RecordsStructure* table, int rows, std::uint16_t squa
             if (figures.catches[position] == 0 && !dismissals) {
                 continue;
             }
-            const std::uint16_t player = PlayerAtPosition(side, position);
+            const std::uint16_t player = players.At(side, position);
             if (figures.catches[position] != 0) {
                 InsertRecord(table, rows, kMostCatchesTest,
                              DismissalRecord{player, std::uint16_t(figures.catches[position]), 0,
@@ -269,6 +272,7 @@ void UpdateFieldingRecords(RecordsStructure* table, int rows, std::uint16_t squa
 }
 
 void UpdatePointsTestRecords(RecordsStructure* table, int rows, std::uint16_t squadFilter) {
+    const XIPlayers players;
     for (int side = 0; side < 2; ++side) {
         if (!Offered(side, squadFilter)) {
             continue;
@@ -280,13 +284,12 @@ void UpdatePointsTestRecords(RecordsStructure* table, int rows, std::uint16_t sq
             if (points == 0) {
                 continue;
             }
-            InsertRecord(table, rows, kMostPointsTest,
-                         TestPointsRecord{PlayerAtPosition(side, position), std::int16_t(points),
-                                          RecordHolder{}},
-                         TestHolder(side), true,
-                         [](const TestPointsRecord& c, const TestPointsRecord& o) {
-                             return Compare(c.points, o.points);
-                         });
+            InsertRecord(
+                table, rows, kMostPointsTest,
+                TestPointsRecord{players.At(side, position), std::int16_t(points), RecordHolder{}},
+                TestHolder(side), true, [](const TestPointsRecord& c, const TestPointsRecord& o) {
+                    return Compare(c.points, o.points);
+                });
         }
     }
 }
@@ -298,9 +301,10 @@ void UpdateSeriesRecords(RecordsStructure* table, int rows, std::uint16_t squadF
             continue;
         }
         const HolderFields holder{SquadOfSide(side), SquadOfSide(1 - side), kNone16, false};
+        const SquadStructure* squad = SquadInTable(side);
         for (int slot = 0; slot < kSeriesSlots; ++slot) {
             const PlayerStats& stats = CurrentSeries.stats[slot][side];
-            const std::uint16_t player = PlayerAtSlot(side, slot);
+            const std::uint16_t player = PlayerAtSlot(squad, slot);
             const int runs = stats.batting.runs;
             if (stats.batting.tests != 0 && runs != 0) {
                 InsertRecord(table, rows, kMostRunsSeries,
