@@ -164,20 +164,20 @@ void FinishBallByBallOverLineInOpenFile() {
 
 void WriteBallByBallBreakInOpenFile(std::string_view text) {
     if (CurrentInnings->balls > 0) {
-        FinishBallByBallOverLine();
-        EndBallByBallOverBlock();
+        FinishBallByBallOverLineInOpenFile();
+        EndBallByBallOverBlockInOpenFile();
     }
     WriteBallByBallText(text);
     WriteBallByBallText("\n");
     if (Current.legalBalls < kBallsPerOver) {
         WriteBallByBallColumnHeads();
-        StartBallByBallOverLine();
+        StartBallByBallOverLineInOpenFile();
     }
 }
 
 void WriteBallByBallEventInOpenFile(std::string_view text) {
     if (CurrentInnings->balls > 0) {
-        EndBallByBallOverBlock();
+        EndBallByBallOverBlockInOpenFile();
     }
     WriteBallByBallText(text);
     WriteBallByBallText("\n");

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "data/state.h"
+#include "engine/rule_tables.h"
 #include "engine/test_access.h"
 
 namespace {
@@ -51,18 +52,9 @@ constexpr BowlingKind KindByRule(int bowlingType) {
 // help from a ground.
 constexpr int kTabledTypes = 65;
 
-// A rule's results for the types 0 to 64, worked out once, to be read in place of its switch,
-// whose jump the changes of bowler from over to over mostly mispredict.
-template <typename Value, typename Rule>
-constexpr std::array<Value, kTabledTypes> ByType(Rule rule) {
-    std::array<Value, kTabledTypes> results{};
-    for (int type = 0; type < kTabledTypes; ++type) {
-        results[std::size_t(type)] = Value(rule(type));
-    }
-    return results;
-}
-
-constexpr auto kKinds = ByType<std::uint8_t>(KindByRule);
+// The kinds of the types 0 to 64, read in place of the switch, whose jump the changes of bowler
+// from over to over mostly mispredict.
+constexpr auto kKinds = Tabled<std::uint8_t, kTabledTypes>(KindByRule);
 
 BowlingKind KindOf(int bowlingType) {
     const unsigned index = unsigned(bowlingType);
@@ -86,7 +78,7 @@ constexpr HelpField HelpFieldByRule(int bowlingType) {
 }
 
 // The field of a ground's help for each type, null for none.
-constexpr auto kHelpFields = ByType<HelpField>(HelpFieldByRule);
+constexpr auto kHelpFields = Tabled<HelpField, kTabledTypes>(HelpFieldByRule);
 
 // A condition value's column: value / divisor, at most 8.
 int Column(int value, int divisor) {

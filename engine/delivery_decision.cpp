@@ -2,8 +2,6 @@
 #include "engine/delivery_decision.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -12,6 +10,7 @@
 #include "engine/condition_modifiers.h"
 #include "engine/pace_class.h"
 #include "engine/random_generator.h"
+#include "engine/rule_tables.h"
 #include "engine/state.h"
 #include "engine/test_access.h"
 
@@ -26,15 +25,6 @@ constexpr int WorkOutFatiguePenalty(int f) {
     penalty += f > 56 ? f / 2 : 0;
     penalty += f > 64 ? f : 0;
     return penalty;
-}
-
-// A rule's results for the arguments 0 to n - 1, worked out once.
-template <typename Value, int n, typename Rule> constexpr std::array<Value, n> Tabled(Rule rule) {
-    std::array<Value, n> results{};
-    for (int argument = 0; argument < n; ++argument) {
-        results[argument] = Value(rule(argument));
-    }
-    return results;
 }
 
 // The penalties of the fatigues a bowler commonly reaches.

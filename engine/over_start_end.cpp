@@ -70,8 +70,6 @@ void PrepareStripRow() {
     Current.nextBallIconLeft = 180;
 }
 
-// The aggressions that hold for the over: set by a person in his boxes while any is unset, else
-// each player's own.
 // Shows the person's box until both aggressions are set. Out of line: a computer side sets its
 // own, and the over's start then saves fewer registers.
 [[gnu::noinline]] void WaitForSetAggressions(void (*runBox)(bool force), const std::uint16_t& one,
@@ -81,6 +79,8 @@ void PrepareStripRow() {
     }
 }
 
+// The aggressions that hold for the over: set by a person in his boxes while any is unset, else
+// each player's own.
 void SetAggressionsOfOver(int first, int second, int bowler) {
     const MatchScreen& screen = InstalledMatchScreen();
     const int batting = CurrentInnings->battingSide;
