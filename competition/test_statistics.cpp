@@ -73,6 +73,8 @@ struct SetStats {
         : set(statsSet), side{SideStats(statsSet, 0), SideStats(statsSet, 1)} {}
 };
 
+// Adds one innings of the Test in play (0-3) to one set of statistics; an innings not played adds
+// nothing. Points CurrentInnings at the innings.
 void AddInnings(const SetStats& stats, int inningsIndex) {
     if (inningsIndex < 0 || inningsIndex > 3) {
         return;
@@ -116,18 +118,6 @@ void AddInnings(const SetStats& stats, int inningsIndex) {
 
 void ClearMatchWicketTally() {
     std::memset(MatchWicketTally, 0, sizeof MatchWicketTally);
-}
-
-void AddInningsToSeriesStats(int innings) {
-    AddInnings(SetStats(StatsSet::Series), innings);
-}
-
-void AddInningsToLeagueStats(int innings) {
-    AddInnings(SetStats(StatsSet::League), innings);
-}
-
-void AddInningsToCareerStats(int innings) {
-    AddInnings(SetStats(StatsSet::Career), innings);
 }
 
 void AddBattingFigures(BattingStats& stats) {

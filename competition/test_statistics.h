@@ -5,12 +5,6 @@
 
 void ClearMatchWicketTally();
 
-// Add one innings of the Test in play (0-3) to one set of statistics; an innings not played adds
-// nothing. Each points CurrentInnings at the innings.
-void AddInningsToSeriesStats(int innings);
-void AddInningsToLeagueStats(int innings);
-void AddInningsToCareerStats(int innings);
-
 // Add the figures of CurrentInnings of the batsman at the current-batsman position, or of the
 // fielder or bowler at the current-bowler position, to a block.
 void AddBattingFigures(BattingStats& stats);

@@ -2,7 +2,7 @@
 #include "engine/bowling_changes.h"
 
 #include <algorithm>
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -10,6 +10,7 @@
 #include "data/none.h"
 #include "data/state.h"
 #include "engine/entered_aggression.h"
+#include "engine/rule_tables.h"
 #include "engine/test_access.h"
 
 namespace {
@@ -68,18 +69,15 @@ void ChangeEnds() {
     Current.otherBowler = bowler;
 }
 
-// Overs off the spell for a tiring bowler by his fatigue, which cuts no more from 56 on; a table,
-// as every over asks.
+// Overs off the spell for a tiring bowler by his fatigue, which cuts no more from 56 on.
+constexpr int FatigueCutByRule(int fatigue) {
+    return (fatigue >= 32) + (fatigue >= 40) + (fatigue >= 48) + (fatigue >= 54) +
+           (fatigue >= 56 ? 5 : 0);
+}
+
+// The cuts of the fatigues up to 56, read in place of the rule, as every over asks.
 constexpr int kMostCuttingFatigue = 56;
-constexpr std::array<std::uint8_t, kMostCuttingFatigue + 1> kFatigueCuts = [] {
-    std::array<std::uint8_t, kMostCuttingFatigue + 1> cuts{};
-    for (int fatigue = 0; fatigue <= kMostCuttingFatigue; ++fatigue) {
-        const int cut = (fatigue >= 32) + (fatigue >= 40) + (fatigue >= 48) + (fatigue >= 54) +
-                        (fatigue >= 56 ? 5 : 0);
-        cuts[std::size_t(fatigue)] = std::uint8_t(cut);
-    }
-    return cuts;
-}();
+constexpr auto kFatigueCuts = Tabled<std::uint8_t, kMostCuttingFatigue + 1>(FatigueCutByRule);
 
 // Overs off the spell for a tiring bowler and for one who has just been hit.
 int SpellCut(int fatigue, int runsInOver) {
