@@ -2,7 +2,11 @@
 #include "platform/message_queue.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "platform/backend.h"
@@ -12,7 +16,7 @@ namespace platform {
 
 namespace {
 
-// The message comes first: so laid out, a post stores the four fields with four plain moves.
+// The message comes first: so laid out, a post stores its fields with three plain moves.
 struct Posted {
     Message message;
     WindowId window;
@@ -128,9 +132,17 @@ bool MayHandOn(const Posted& posted, WindowRecord*& record) {
     return false;
 }
 
-// Stores the message at the write position; taken into each of the posts below.
+// Stores the message at the write position; taken into each of the posts below. The number and
+// wParam go in as one store, as the delivery reads them as one: a read that spans two stores
+// still on their way to the cache waits until both are there.
 void Post(WindowId window, const Message& message) {
-    *back++ = {message, window};
+    static_assert(std::endian::native == std::endian::little && offsetof(Message, wParam) == 4);
+    static_assert(std::is_trivially_copyable_v<Message>);
+    const std::uint64_t numberAndWParam = message.number | std::uint64_t(message.wParam) << 32;
+    Posted* slot = back++;
+    std::memcpy(static_cast<void*>(&slot->message), &numberAndWParam, sizeof numberAndWParam);
+    slot->message.lParam = message.lParam;
+    slot->window = window;
     if (back >= slowPostLimit) {
         FinishSlowPost();
     }
