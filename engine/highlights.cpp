@@ -122,7 +122,11 @@ std::size_t CopyKeptRun(const char* from, char* to, std::size_t count) {
 // game's character set above it are kept. What does not fit is cut.
 void AddHighlight(std::string_view text) {
     auto& lines = Current.highlights;
-    std::memmove(lines[0], lines[1], sizeof lines - sizeof lines[0]);
+    // Line by line: each line's copy is a few moves, where the library's move of them all costs
+    // more than it moves.
+    for (int i = 0; i + 1 < kHighlightLines; ++i) {
+        std::memcpy(lines[i], lines[i + 1], sizeof lines[i]);
+    }
     char* line = lines[kHighlightLines - 1];
     const std::size_t last = sizeof lines[0] - 1;
     std::size_t at = WriteTimeStamp(line);
