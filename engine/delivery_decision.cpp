@@ -147,9 +147,10 @@ BowlerInputs ReadBowlerInputs(const PlayerStructure& bowler, int bowlerPosition,
 }
 
 // Out of line: worked out about once an over, it would otherwise take registers from every
-// delivery.
-[[gnu::noinline]] BowlerTerms WorkOutBowlerTerms(const PlayerStructure& bowler,
-                                                 const BowlerInputs& inputs) {
+// delivery. The terms are written field by field where they are kept: returned, they were put
+// together in parts and read back whole, a read that waits for its parts to reach the cache.
+[[gnu::noinline]] void WorkOutBowlerTerms(const PlayerStructure& bowler, const BowlerInputs& inputs,
+                                          BowlerTerms& terms) {
     const int skillTerm =
         (GroundHelpForBowlingType(inputs.groundHelp, bowler.bowlingType) + bowler.bowlingSkill) *
             5 / 2 +
@@ -159,12 +160,10 @@ BowlerInputs ReadBowlerInputs(const PlayerStructure& bowler, int bowlerPosition,
     const PacePenalties pace =
         PacePenaltiesOf(inputs.noBowlerSet ? 4 : PaceClassOfBowlingType(bowler.bowlingType));
     const DeliveryConditions conditions = ReadDeliveryConditions(bowler);
-    BowlerTerms terms{};
     terms.strength = skillTerm - fatigue - pace.half;
     terms.chanceRange =
         188 - skillTerm + fatigue - 2 * conditions.bowler - pace.whole + 2 * inputs.fieldingSide;
     terms.batsmanConditions = conditions.batsman;
-    return terms;
 }
 
 // The bowler's terms change with the bowler, his fatigue and the conditions, which move from over
@@ -181,7 +180,7 @@ const BowlerTerms& BowlerTermsOf(const PlayerStructure& bowler, int bowlerPositi
     static BowlerTerms keptTerms{};
     const BowlerInputs inputs = ReadBowlerInputs(bowler, bowlerPosition, fielding);
     if (!(inputs == keptInputs)) {
-        keptTerms = WorkOutBowlerTerms(bowler, inputs);
+        WorkOutBowlerTerms(bowler, inputs, keptTerms);
         keptInputs = inputs;
     }
     return keptTerms;
