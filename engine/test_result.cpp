@@ -2,7 +2,6 @@
 #include "engine/test_result.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -232,10 +231,8 @@ void WriteManOfTheMatchText(TestStructure& test) {
                                squad < TableCounts.squads + 2
                            ? SquadTable[squad].displayNames[slot]
                            : "";
-    const char* squadName = SquadName(side);
     MatchText text;
-    text << "Man of the Match: " << std::string_view(name, strnlen(name, 29)) << " of "
-         << std::string_view(squadName, strnlen(squadName, 20));
+    text << "Man of the Match: " << Cut(name, 29) << " of " << Cut(SquadName(side), 20);
     SetTextField(test.manOfTheMatchText, text.view());
 }
 
