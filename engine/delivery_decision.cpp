@@ -2,6 +2,7 @@
 #include "engine/delivery_decision.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
