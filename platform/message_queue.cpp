@@ -139,6 +139,8 @@ void Post(WindowId window, const Message& message) {
     static_assert(std::endian::native == std::endian::little && offsetof(Message, wParam) == 4);
     static_assert(std::is_trivially_copyable_v<Message>);
     const std::uint64_t numberAndWParam = message.number | std::uint64_t(message.wParam) << 32;
+    // The two stores below hold the whole message: a field added to it must be stored too.
+    static_assert(sizeof(Message) == sizeof numberAndWParam + sizeof message.lParam);
     Posted* slot = back++;
     std::memcpy(static_cast<void*>(&slot->message), &numberAndWParam, sizeof numberAndWParam);
     slot->message.lParam = message.lParam;
