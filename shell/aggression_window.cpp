@@ -34,7 +34,6 @@ constexpr Colour kPurple{128, 0, 128};
 constexpr Colour kDarkRed{128, 0, 0};
 constexpr int kRowsOfWindow = 46;
 constexpr int kBattingTeamBar = 8;
-constexpr int kFieldingTeamBar = 9;
 
 // The batsmen and bowlers of the pairing, XI positions.
 struct Pairing {

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kAwayNameEnd = 70;
-constexpr int kLinkedNameWidth = 30;
 
 std::string SquadName(int slot) {
     const int squad = CurrentLeague.squad[slot];

@@ -24,7 +24,6 @@ platform::Font PrintFooterFont;
 
 namespace {
 
-constexpr int kStopButton = 151;
 constexpr const char* kPrinterErrorTitle = "Quillmont - Printer Error";
 
 // While a job runs, messages wait unless they are for the stopping box.

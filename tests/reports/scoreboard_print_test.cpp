@@ -19,7 +19,6 @@ namespace {
 
 using platform::TextAlignment;
 
-constexpr auto kLeft = TextAlignment::Left;
 constexpr auto kRight = TextAlignment::Right;
 constexpr auto kCentre = TextAlignment::Centre;
 

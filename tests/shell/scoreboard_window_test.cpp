@@ -29,7 +29,6 @@ constexpr int kChar = 8;
 constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kYellow{255, 255, 0};
 constexpr Colour kCyan{0, 255, 255};
-constexpr Colour kDarkRed{128, 0, 0};
 constexpr Colour kPurple{128, 0, 128};
 
 class MatchPainters : public MatchWindowsTest {

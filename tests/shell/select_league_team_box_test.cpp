@@ -29,11 +29,7 @@ constexpr int kFirstBowler = 400;
 constexpr int kSecondBowler = 401;
 constexpr int kKeeper = 402;
 
-// 630 pixels wide on the headless back end: 88 cells of 7 with a margin of 7; rows of the
-// 13-pixel list font with 1 of leading.
-constexpr int X(int cell) {
-    return 7 + 7 * cell;
-}
+// Rows of the 13-pixel list font with 1 of leading on the headless back end.
 constexpr int Y(int row) {
     return 14 * row;
 }
