@@ -273,11 +273,6 @@ void SendWindowMessage(WindowId window, const Message& message) {
     }
 }
 
-bool IsProcedureRunning(WindowId window) {
-    const WindowRecord* record = FindWindow(window);
-    return record != nullptr && record->runningCalls != 0;
-}
-
 void RepaintWindow(WindowId window) {
     SendWindowMessage(window, {kPaintMessage, 0, 0});
 }

@@ -141,8 +141,6 @@ std::string WindowText(WindowId window);
 
 // Calls the window's procedure at once and returns when it has handled the message.
 void SendWindowMessage(WindowId window, const Message& message);
-// Whether the window's procedure is handling a message now.
-bool IsProcedureRunning(WindowId window);
 // Has the window draw its face now: its procedure gets a paint message before this returns.
 void RepaintWindow(WindowId window);
 // Puts the window with its controls on the screen as they now are, for a procedure that keeps

@@ -11,7 +11,6 @@
 #include "platform/windows.h"
 #include "shell/about_box.h"
 #include "shell/engine_steps.h"
-#include "shell/game_messages.h"
 #include "shell/main_window.h"
 #include "shell/match_boxes.h"
 #include "shell/match_handlers.h"
@@ -30,7 +29,6 @@ constexpr platform::Colour kGreen{0, 128, 0};
 
 // What the program releases however its run ends, once the main window exists.
 int ShutDown(platform::WindowId main, int code) {
-    NetShutdown();
     FreeTables();
     platform::DestroyWindow(main);
     platform::ReleaseSingleInstanceLock();

@@ -3,10 +3,7 @@
 
 #include "data/series_record.h"
 
-// The summary of CurrentTest, Test testIndex (0-5) of CurrentSeries, into the open page.
-void WriteTestSummaryHtml(int testIndex);
-
-// The same for a given Test of a series.
+// The summary of Test testIndex (0-5) of the series into the open page.
 void WriteTestSummaryHtml(const SeriesStructure& series, const TestStructure& test, int testIndex);
 
 // The summary of CurrentSeries: every Test begun, how the series stands and the series averages.

@@ -1,16 +1,9 @@
 // The summary of a Test as part of an HTML page.
 #include "reports/html/summary_html.h"
 
-#include "data/state.h"
 #include "reports/html/html_escape.h"
 #include "reports/html/html_page.h"
 #include "reports/text/test_summary_lines.h"
-
-void WriteTestSummaryHtml(int testIndex) {
-    if (CurrentTest != nullptr) {
-        WriteTestSummaryHtml(CurrentSeries, *CurrentTest, testIndex);
-    }
-}
 
 // The heading stands above the preformatted lines of the innings.
 void WriteTestSummaryHtml(const SeriesStructure& series, const TestStructure& test, int testIndex) {
