@@ -38,12 +38,4 @@ const platform::IconImage* FindIcon(std::string_view name) {
     return nullptr;
 }
 
-std::vector<std::string> IconNames() {
-    std::vector<std::string> names;
-    for (const NamedIcon& icon : Icons()) {
-        names.push_back(icon.first);
-    }
-    return names;
-}
-
 } // namespace resources

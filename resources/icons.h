@@ -12,8 +12,6 @@ namespace resources {
 
 // Null when there is no icon of that name.
 const platform::IconImage* FindIcon(std::string_view name);
-// Every icon name, as the program spells it.
-std::vector<std::string> IconNames();
 
 using NamedIcon = std::pair<std::string, platform::IconImage>;
 

@@ -49,10 +49,6 @@ std::vector<int> AtTheCrease::Recorded() const {
     return std::vector<int>(log.data, log.data + log.length);
 }
 
-std::string AtTheCrease::LastHighlight() {
-    return std::string(Current.highlights[kHighlightLines - 1]).substr(7);
-}
-
 int AtTheCrease::ReplayRecordedFrom(const TestStructure& test, const CurrentStructure& current) {
     const ReplayLog recorded = CurrentTest->replayLog;
     *CurrentTest = test;

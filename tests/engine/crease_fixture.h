@@ -20,9 +20,6 @@ class AtTheCrease : public OpenLogs {
     // The bytes recorded since the set-up.
     std::vector<int> Recorded() const;
 
-    // The latest highlight without its time.
-    static std::string LastHighlight();
-
     // Puts the state back as it was before the delivery, with the log as recorded by it and
     // both sides replayed, and replays the delivery's outcome code and details.
     int ReplayRecordedFrom(const TestStructure& test, const CurrentStructure& current);

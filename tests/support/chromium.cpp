@@ -77,14 +77,6 @@ std::string FileUrl(const std::filesystem::path& file) {
     return "file://" + std::filesystem::absolute(file).lexically_normal().string();
 }
 
-std::string DumpDom(const std::filesystem::path& page) {
-    std::string dom;
-    if (RunChromium({"--dump-dom", FileUrl(page)}, &dom) != 0) {
-        return {};
-    }
-    return dom;
-}
-
 bool Screenshot(const std::filesystem::path& page, const std::filesystem::path& picture, int width,
                 int height) {
     std::error_code ignored;

@@ -11,9 +11,6 @@
 // Whether the browser is there to run; the test command installs it.
 bool ChromiumInstalled();
 
-// The page's document as the browser parsed it, serialised; empty when it did not run.
-std::string DumpDom(const std::filesystem::path& page);
-
 // A picture of the page in a window of the size given; false when none was made.
 bool Screenshot(const std::filesystem::path& page, const std::filesystem::path& picture,
                 int width = 1024, int height = 768);
