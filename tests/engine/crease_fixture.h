@@ -2,7 +2,6 @@
 // delivery recorded.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "data/current_record.h"
